@@ -1,0 +1,42 @@
+// Reading the numbers typed into the form: the decimal reading (age, diameter, volume) and the
+// whole-number reading (nodule count). Texts are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace pelmira {
+
+// A value read from a field, or the reader's own message saying, in Chinese and in English,
+// that the text is not a valid number, with the text repeated.
+template <typename T>
+class Reading {
+public:
+    static Reading success(T value) { return Reading(std::move(value), {}); }
+    static Reading failure(std::string message) { return Reading(std::nullopt, std::move(message)); }
+
+    bool ok() const { return value_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const T& value() const { return *value_; }
+    const std::string& message() const { return message_; }
+
+private:
+    Reading(std::optional<T> value, std::string message)
+        : value_(std::move(value)), message_(std::move(message)) {}
+    std::optional<T> value_;
+    std::string message_;
+};
+
+// Optional sign, digits with at most one point, optional exponent; or inf, infinity, nan in any
+// letter case with an optional sign. Decimal digits of any script count; a single underscore may
+// stand between two digits; Unicode white space at either end is ignored. Too large reads as
+// infinity, too small as zero.
+Reading<double> read_decimal(std::string_view text);
+
+// Optional sign and digits only (same digit, underscore and white-space rules). A count beyond
+// the 64-bit range saturates to the nearest 64-bit bound, so it reads as a count out of range.
+Reading<long long> read_whole_number(std::string_view text);
+
+}  // namespace pelmira

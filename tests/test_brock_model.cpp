@@ -1,0 +1,159 @@
+// The Brock model and the volume conversion.
+#include <QtTest>
+#include <cmath>
+#include <cstring>
+
+#include "model/brock_model.h"
+#include "model/number_format.h"
+
+using namespace pelmira;
+
+class TestBrockModel : public QObject {
+    Q_OBJECT
+private slots:
+    void published_subjects_data();
+    void published_subjects();
+    void type_codes_are_exact_data();
+    void type_codes_are_exact();
+    void zero_size_fails();
+    void tiny_size_gives_zero_probability();
+    void not_a_number_propagates();
+    void follows_the_fixed_order_of_operations();
+    void volume_conversion_data();
+    void volume_conversion();
+};
+
+struct Subject {
+    double age;
+    bool female, fh, emph;
+    double size_mm;
+    const char* type;
+    bool upper;
+    long long count;
+    bool spic;
+};
+Q_DECLARE_METATYPE(Subject)
+
+static std::optional<BrockResult> evaluate(const Subject& s) {
+    return brock_probability(s.age, s.female, s.fh, s.emph, s.size_mm, s.type, s.upper, s.count,
+                             s.spic);
+}
+
+void TestBrockModel::published_subjects_data() {
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("log_odds");
+    QTest::addColumn<QString>("probability");
+    QTest::newRow("centring subject")
+        << Subject{62, false, false, false, 4, "solid", false, 4, false} << "-6.7892" << "0.0011";
+    QTest::newRow("window defaults")
+        << Subject{60, false, false, false, 8, "solid", false, 1, false} << "-4.1054" << "0.0162";
+    QTest::newRow("every factor highest")
+        << Subject{120, true, true, true, 200, "part-solid", true, 1, true} << "5.4340" << "0.9957";
+}
+
+void TestBrockModel::published_subjects() {
+    QFETCH(Subject, subject);
+    QFETCH(QString, log_odds);
+    QFETCH(QString, probability);
+    const auto result = evaluate(subject);
+    QVERIFY(result.has_value());
+    QCOMPARE(QString::fromStdString(format_fixed(result->lo, 4)), log_odds);
+    QCOMPARE(QString::fromStdString(format_fixed(result->p, 4)), probability);
+}
+
+void TestBrockModel::type_codes_are_exact_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("beta");
+    QTest::newRow("solid") << "solid" << 0.0;
+    QTest::newRow("part-solid") << "part-solid" << 0.377;
+    QTest::newRow("nonsolid") << "nonsolid" << -0.1276;
+    QTest::newRow("Nonsolid") << "Nonsolid" << 0.0;
+    QTest::newRow("Part-solid") << "Part-solid" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("other") << "ground-glass" << 0.0;
+}
+
+void TestBrockModel::type_codes_are_exact() {
+    QFETCH(QString, type);
+    QFETCH(double, beta);
+    const std::string code = type.toStdString();
+    const double solid = *brock_log_odds(60, false, false, false, 8, "solid", false, 1, false);
+    const double typed = *brock_log_odds(60, false, false, false, 8, code, false, 1, false);
+    // The type term is added right after the size term, so compare against the same sum.
+    QCOMPARE(typed == solid, beta == 0.0);
+    QVERIFY(std::abs(typed - solid - beta) < 1e-12);
+}
+
+void TestBrockModel::zero_size_fails() {
+    QVERIFY(!brock_log_odds(60, false, false, false, 0.0, "solid", false, 1, false));
+    QVERIFY(!brock_probability(60, false, false, false, -0.0, "solid", false, 1, false));
+    // The tenth of the smallest subnormal underflows to zero.
+    QVERIFY(!brock_probability(60, false, false, false, 5e-324, "solid", false, 1, false));
+    QVERIFY(brock_probability(60, false, false, false, 1e-300, "solid", false, 1, false));
+}
+
+void TestBrockModel::tiny_size_gives_zero_probability() {
+    const auto result = brock_probability(60, false, false, false, 1e-300, "solid", false, 1, false);
+    QVERIFY(result.has_value());
+    QVERIFY(std::isfinite(result->lo));
+    QVERIFY(result->lo < -1.6e151 && result->lo > -1.8e151);
+    QCOMPARE(result->p, 0.0);
+    const std::string shown = format_fixed(result->lo, 4);
+    QCOMPARE(shown.find('e'), std::string::npos);
+    QCOMPARE(shown.find('.'), std::size_t(1 + 152));  // "-" and 152 digits
+}
+
+void TestBrockModel::not_a_number_propagates() {
+    const auto by_age = brock_probability(NAN, false, false, false, 8, "solid", false, 1, false);
+    const auto by_size = brock_probability(60, false, false, false, NAN, "solid", false, 1, false);
+    QVERIFY(by_age && std::isnan(by_age->lo) && std::isnan(by_age->p));
+    QVERIFY(by_size && std::isnan(by_size->lo) && std::isnan(by_size->p));
+}
+
+void TestBrockModel::follows_the_fixed_order_of_operations() {
+    // Recompute one subject step by step with every intermediate rounded to double; the model
+    // must agree to the last bit (no fused multiply-add, no reordering).
+    volatile double age = 73.3, size_mm = 13.7;
+    const double age_term = (age - 62.0) * 0.0287;
+    const double size_term = (std::pow(size_mm / 10.0, -0.5) - 1.58113883) * -5.3854;
+    const double count_term = static_cast<double>(3 - 4) * -0.0824;
+    double sum = age_term + 0.6011;
+    sum = sum + 0.0;
+    sum = sum + 0.2953;
+    sum = sum + size_term;
+    sum = sum + 0.377;
+    sum = sum + 0.6581;
+    sum = sum + count_term;
+    sum = sum + 0.7729;
+    const double expected_lo = sum - 6.7892;
+    const double odds = std::exp(expected_lo);
+    const auto result =
+        brock_probability(age, true, false, true, size_mm, "part-solid", true, 3, true);
+    QVERIFY(result.has_value());
+    QCOMPARE(std::memcmp(&result->lo, &expected_lo, sizeof(double)), 0);
+    const double expected_p = odds / (1.0 + odds);
+    QCOMPARE(std::memcmp(&result->p, &expected_p, sizeof(double)), 0);
+}
+
+void TestBrockModel::volume_conversion_data() {
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<QString>("diameter");
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("negative") << -5.0 << "0.0";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "0.0";
+    QTest::newRow("one cm3") << 1000.0 << "12.4";
+    QTest::newRow("ball of 8 mm") << 268.082573 << "8.0";
+    QTest::newRow("ball of 200 mm") << 4188790.2047863905 << "200.0";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "inf";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
+}
+
+void TestBrockModel::volume_conversion() {
+    QFETCH(double, volume);
+    QFETCH(QString, diameter);
+    QCOMPARE(QString::fromStdString(format_fixed(volume_to_equiv_diameter_mm(volume), 1)),
+             diameter);
+}
+
+QTEST_APPLESS_MAIN(TestBrockModel)
+#include "test_brock_model.moc"

@@ -1,0 +1,267 @@
+// Building one language page: scroll container, header, usage line, form, footer.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "window/app.h"
+#include "window/bindings.h"
+#include "window/page_texts.h"
+#include "window/scroll_page.h"
+#include "window/widget_style.h"
+
+namespace pelmira {
+
+namespace {
+
+constexpr int kSideMargin = 14;
+constexpr int kFormMarginY = 12;
+constexpr int kHeadingPointSize = 11;
+constexpr int kResultPointSize = 14;
+constexpr int kWrapLength = 820;
+constexpr int kSizeRow = 7;
+constexpr const char* kNoteColour = "#444";
+
+// The form's grid: every cell's widget keeps its natural size at the west edge of its cell,
+// centred vertically, unless it asks to stretch.
+class FormGrid {
+public:
+    explicit FormGrid(QWidget* form) : form_(form) {
+        grid_ = new QGridLayout(form);
+        grid_->setContentsMargins(kSideMargin, kFormMarginY, kSideMargin, kFormMarginY);
+        grid_->setHorizontalSpacing(8);
+        grid_->setVerticalSpacing(2);
+        // No column or row stretches; the grid sits at the top-left corner of the form frame.
+        grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    template <typename W>
+    W* put(W* widget, int row, int column, int span = 1) {
+        grid_->addWidget(widget, row, column, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+        return widget;
+    }
+    template <typename W>
+    W* put_stretched(W* widget, int row, int column, int span) {
+        grid_->addWidget(widget, row, column, 1, span);
+        return widget;
+    }
+
+    QLabel* label(const char* text) { return plain_label(QString::fromUtf8(text), form_); }
+    QLabel* note(const char* text) {
+        QLabel* note = label(text);
+        set_text_colour(note, kNoteColour);
+        return note;
+    }
+    QLabel* heading(const char* text, int above) {
+        QLabel* heading = label(text);
+        heading->setFont(heading_font(kHeadingPointSize));
+        heading->setContentsMargins(0, above, 0, 4);
+        return heading;
+    }
+    QLineEdit* entry(TextVar* var, int width_chars, const char* accessible_name) {
+        auto* entry = new QLineEdit(form_);
+        const int char_width = entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        const QMargins margins = entry->textMargins();
+        entry->setFixedWidth(char_width * width_chars + margins.left() + margins.right() + 10);
+        entry->setAccessibleName(QString::fromUtf8(accessible_name));
+        bind_entry(entry, var);
+        return entry;
+    }
+    QCheckBox* check(BoolVar* var, const char* accessible_name) {
+        auto* check = new QCheckBox(form_);
+        check->setAccessibleName(QString::fromUtf8(accessible_name));
+        bind_check(check, var);
+        return check;
+    }
+    QRadioButton* radio(const char* text, TextVar* var, const char* value) {
+        auto* radio = new QRadioButton(QString::fromUtf8(text), form_);
+        bind_radio(radio, var, QString::fromUtf8(value));
+        return radio;
+    }
+    QComboBox* chooser(TextVar* var, const QStringList& choices, int width_chars,
+                       const char* accessible_name) {
+        auto* chooser = new QComboBox(form_);
+        chooser->addItems(choices);
+        chooser->setMinimumContentsLength(width_chars);
+        chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        chooser->setAccessibleName(QString::fromUtf8(accessible_name));
+        bind_chooser(chooser, var);
+        return chooser;
+    }
+
+    QWidget* form() const { return form_; }
+
+private:
+    QWidget* form_;
+    QGridLayout* grid_;
+};
+
+}  // namespace
+
+void App::_build_tab(QWidget* parent, const QString& lang) {
+    const Language language = language_from_code(lang.toStdString());
+    if (language == Language::zh) {
+        parent->setFont(page_font(parent->font()));
+    }
+
+    auto* page_layout = new QVBoxLayout(parent);
+    page_layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new ScrollPage(parent);
+    page_layout->addWidget(scroll);
+    _scroll_pages.append(scroll);
+    QWidget* inner = scroll->inner();
+    auto* inner_layout = static_cast<QVBoxLayout*>(inner->layout());
+
+    _build_header(inner, lang);
+
+    QLabel* usage = plain_label(QString(), inner);
+    usage->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+    inner_layout->addWidget(usage, 0, Qt::AlignLeft);
+    _usage_labels.append(usage);
+
+    QWidget* form = _build_form(inner, lang);
+    inner_layout->addWidget(form);
+
+    _build_footer(inner, lang);
+    // The content stays at the top when the page is taller than it.
+    inner_layout->addStretch(1);
+    _toggle_size_inputs_all();
+}
+
+QWidget* App::_build_form(QWidget* inner, const QString& lang) {
+    const Language language = language_from_code(lang.toStdString());
+    const PageTexts& t = page_texts(language);
+    auto* form = new QWidget(inner);
+    FormGrid g(form);
+
+    g.put(g.heading(t.heading_patient, 0), 0, 0);
+
+    g.put(g.label(t.age_label), 1, 0);
+    g.put(g.entry(age_var, 10, t.age_label), 1, 1);
+    g.put(g.note(t.age_note), 1, 2, 2);
+
+    g.put(g.label(t.sex_label), 2, 0);
+    g.put(g.radio(t.male, sex_var, "male"), 2, 1);
+    g.put(g.radio(t.female, sex_var, "female"), 2, 2);
+
+    g.put(g.label(t.family_history_label), 3, 0);
+    g.put(g.check(fh_var, t.family_history_label), 3, 1);
+    g.put(g.note(t.family_history_note), 3, 2);
+
+    g.put(g.label(t.emphysema_label), 4, 0);
+    g.put(g.check(emph_var, t.emphysema_label), 4, 1);
+    g.put(g.note(t.emphysema_note), 4, 2);
+
+    g.put(g.heading(t.heading_nodule, 10), 5, 0);
+
+    g.put(g.label(t.size_mode_label), 6, 0);
+    for (const auto& [text, value] : {std::pair{t.mode_diameter, "diameter"},
+                                      std::pair{t.mode_volume, "volume"}}) {
+        QRadioButton* mode = g.put(g.radio(text, size_mode, value), 6, value[0] == 'd' ? 1 : 2);
+        connect(mode, &QRadioButton::clicked, this, &App::_toggle_size_inputs_all);
+    }
+
+    size_row = kSizeRow;
+    const QList<QWidget*> diameter{
+        g.put(g.label(t.diameter_label), size_row, 0),
+        g.put(g.entry(size_var, 10, t.diameter_label), size_row, 1),
+        g.put(g.chooser(size_unit, {QStringLiteral("mm"), QStringLiteral("cm")}, 5,
+                        t.diameter_label),
+              size_row, 2),
+        g.put(g.note(t.size_term_note), size_row, 3)};
+    // Created right after the diameter controls, so keyboard focus visits them in that place.
+    // They share the size row's cells and stay hidden until volume mode shows them.
+    const QList<QWidget*> volume{
+        g.put(g.label(t.volume_label), size_row, 0),
+        g.put(g.entry(vol_var, 12, t.volume_label), size_row, 1),
+        g.put(g.chooser(vol_unit, {QStringLiteral("mm³"), QStringLiteral("cm³")}, 6,
+                        t.volume_label),
+              size_row, 2),
+        g.put(g.note(t.volume_hint), size_row, 3)};
+    for (QWidget* control : volume) {
+        control->hide();
+    }
+
+    g.put(g.label(t.type_label), 8, 0);
+    g.put(g.radio(t.type_solid, type_var, "solid"), 8, 1);
+    g.put(g.radio(t.type_part_solid, type_var, "part-solid"), 8, 2);
+    g.put(g.radio(t.type_nonsolid, type_var, "nonsolid"), 8, 3);
+
+    g.put(g.label(t.upper_lobe_label), 9, 0);
+    g.put(g.check(upper_var, t.upper_lobe_label), 9, 1);
+    g.put(g.note(t.upper_lobe_note), 9, 2);
+
+    g.put(g.label(t.count_label), 10, 0);
+    g.put(g.entry(count_var, 10, t.count_label), 10, 1);
+    g.put(g.note(t.count_note), 10, 2, 2);
+
+    g.put(g.label(t.spiculation_label), 11, 0);
+    g.put(g.check(spic_var, t.spiculation_label), 11, 1);
+    g.put(g.note(t.spiculation_note), 11, 2);
+
+    auto* buttons = new QWidget(form);
+    auto* button_layout = new QHBoxLayout(buttons);
+    button_layout->setContentsMargins(5, 10, 5, 0);
+    button_layout->setSpacing(10);
+    auto* calculate = new QPushButton(QString::fromUtf8(t.calculate), buttons);
+    auto* reset = new QPushButton(QString::fromUtf8(t.reset), buttons);
+    auto* about = new QPushButton(QString::fromUtf8(t.about), buttons);
+    for (QPushButton* button : {calculate, reset, about}) {
+        button->setAutoDefault(false);
+        button_layout->addWidget(button);
+    }
+    connect(calculate, &QPushButton::clicked, this, &App::on_calc);
+    connect(reset, &QPushButton::clicked, this, &App::on_reset);
+    connect(about, &QPushButton::clicked, this, [this, lang] { on_about(lang); });
+    g.put(buttons, 12, 0, 4);
+
+    auto* separator_cell = new QWidget(form);
+    auto* separator_layout = new QVBoxLayout(separator_cell);
+    separator_layout->setContentsMargins(0, 12, 0, 8);
+    auto* separator = new QFrame(separator_cell);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator_layout->addWidget(separator);
+    g.put_stretched(separator_cell, 13, 0, 4);
+
+    ResultSlots slots{{QStringLiteral("res"), new TextVar(QString::fromUtf8(t.result_initial), this)},
+                      {QStringLiteral("prompt"), new TextVar(QString(), this)},
+                      {QStringLiteral("detail"), new TextVar(QString(), this)}};
+    QLabel* result = g.put(g.label(""), 14, 0, 4);
+    result->setFont(heading_font(kResultPointSize));
+    bind_label(result, slots.value(QStringLiteral("res")));
+    auto* advice = g.put(new WrapLabel(kWrapLength, form), 15, 0, 4);
+    set_text_colour(advice, "#333");
+    bind_label(advice, slots.value(QStringLiteral("prompt")));
+    auto* detail = g.put(new WrapLabel(kWrapLength, form), 16, 0, 4);
+    set_text_colour(detail, "#555");
+    bind_label(detail, slots.value(QStringLiteral("detail")));
+
+    QLabel* disclaimer = g.put(g.label(t.disclaimer), 17, 0, 4);
+    set_text_colour(disclaimer, "red");
+    disclaimer->setContentsMargins(0, 6, 0, 0);
+
+    // Enter in any entry of the page runs Calculate.
+    for (QLineEdit* entry : form->findChildren<QLineEdit*>()) {
+        connect(entry, &QLineEdit::returnPressed, this, &App::on_calc);
+    }
+
+    if (language == Language::zh) {
+        _zh_vars = slots;
+        _vol_widgets_zh = volume;
+        _diam_widgets_zh = diameter;
+    } else {
+        _en_vars = slots;
+        _vol_widgets_en = volume;
+        _diam_widgets_en = diameter;
+    }
+    return form;
+}
+
+}  // namespace pelmira

@@ -1,0 +1,57 @@
+// The wording of a result: the result line, the BTS advice line and the detail line, in each
+// page language, character for character.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "window/language.h"
+
+namespace pelmira {
+
+enum class RiskBand { low, intermediate, high };
+
+// The percentage as shown: p × 100 rounded to two decimals (ties to even).
+double rounded_percentage(double p);
+
+// The band comes from the rounded percentage, never from p: 9.9995 shows 10.00 and is
+// intermediate; 70.003 shows 70.00 and is still intermediate.
+RiskBand risk_band(double pct);
+
+struct ResultTexts {
+    std::string res;
+    std::string prompt;
+    std::string detail;
+};
+
+// The volume as typed (before any cm³ conversion) and its unit text, for the volume suffix.
+struct VolumeNote {
+    double volume;
+    std::string_view unit;
+};
+
+// Everything the detail line repeats.
+struct ResultDetails {
+    double age;
+    bool female;
+    bool family_history;
+    bool emphysema;
+    double size_mm;
+    std::string_view type;
+    bool upper_lobe;
+    long long count;
+    bool spiculation;
+    double lo;
+    double p;
+    std::optional<VolumeNote> volume;
+};
+
+// Nodule type codes in words; a text outside the three codes is shown unchanged.
+std::string_view type_map_zh(std::string_view type);
+std::string_view type_map_en(std::string_view type);
+
+std::string advice_line(Language language, RiskBand band);
+ResultTexts word_result(Language language, double pct, const ResultDetails& details);
+
+}  // namespace pelmira

@@ -1,0 +1,41 @@
+#include "window/scroll_page.h"
+
+#include <QScrollBar>
+#include <algorithm>
+#include <QVBoxLayout>
+
+namespace pelmira {
+
+namespace {
+constexpr int kDeltaPerNotch = 120;
+constexpr int kUnitsPerView = 10;
+}  // namespace
+
+ScrollPage::ScrollPage(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The content is resized to the viewport's width, and its height follows its own layout.
+    setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setWidget(inner);
+}
+
+int ScrollPage::scroll_unit() const { return std::max(1, viewport()->height() / kUnitsPerView); }
+
+void ScrollPage::take_wheel_delta(int delta) {
+    pending_delta_ += delta;
+    const long long steps = pending_delta_ / kDeltaPerNotch;  // whole notches, toward zero
+    if (steps == 0) {
+        return;
+    }
+    pending_delta_ -= steps * kDeltaPerNotch;
+    QScrollBar* bar = verticalScrollBar();
+    const long long target = bar->value() - steps * scroll_unit();
+    bar->setValue(static_cast<int>(std::clamp<long long>(target, bar->minimum(), bar->maximum())));
+}
+
+}  // namespace pelmira

@@ -1,0 +1,29 @@
+// A language page's scroll container: the page content takes the full width of the visible
+// area, scrolls only vertically, and its scroll range follows every change of content or size.
+#pragma once
+
+#include <QScrollArea>
+
+namespace pelmira {
+
+class ScrollPage : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit ScrollPage(QWidget* parent = nullptr);
+
+    // The frame that carries the page content.
+    QWidget* inner() const { return widget(); }
+
+    // One scroll unit: a tenth of the visible height.
+    int scroll_unit() const;
+
+    // Takes a wheel delta in eighths of a degree (120 per notch). High-resolution wheels and
+    // touchpads send small deltas, so they add up and every whole 120 in either direction scrolls
+    // one unit: up for a positive delta, down for a negative one.
+    void take_wheel_delta(int delta);
+
+private:
+    long long pending_delta_ = 0;
+};
+
+}  // namespace pelmira

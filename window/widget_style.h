@@ -1,0 +1,44 @@
+// Small helpers for the look the pages give their widgets: fonts, text colours, wrapping.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+
+class QWidget;
+
+namespace pelmira {
+
+// "Microsoft JhengHei UI" where installed; otherwise an installed font with Traditional Chinese
+// glyphs takes its place.
+QFont heading_font(int point_size);
+
+// A font for a whole page that prefers Traditional Chinese glyph shapes where the default font
+// has no glyph.
+QFont page_font(const QFont& base);
+
+void set_text_colour(QWidget* widget, const char* colour);
+
+// A plain-text label (never read as markup).
+QLabel* plain_label(const QString& text, QWidget* parent = nullptr);
+
+// A label that wraps its lines at a fixed length in pixels and is otherwise as wide as its
+// longest line.
+class WrapLabel : public QLabel {
+    Q_OBJECT
+public:
+    WrapLabel(int wrap_length, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Lays the text out in lines no longer than the wrap length, breaking at word boundaries
+    // and, for a word longer than a line, inside the word. Returns the size of the text.
+    QSizeF lay_out(class QTextLayout& layout) const;
+    int wrap_length_;
+};
+
+}  // namespace pelmira
