@@ -33,7 +33,7 @@ App::App() {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     resize(kInitialWidth, kInitialHeight);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    // The picture fields and result slots start empty by construction.
+    // The picture fields and result page_slots start empty by construction.
     _init_shared_vars();
     _build_tabs();
     qApp->installEventFilter(this);
@@ -85,13 +85,13 @@ void App::on_reset() {
     count_var->set(QStringLiteral("1"));
     spic_var->set(false);
 
-    const auto clear = [](const ResultSlots& slots, const char* initial) {
-        if (slots.isEmpty()) {
+    const auto clear = [](const ResultSlots& page_slots, const char* initial) {
+        if (page_slots.isEmpty()) {
             return;
         }
-        slots.value(QStringLiteral("res"))->set(QString::fromUtf8(initial));
-        slots.value(QStringLiteral("prompt"))->set(QString());
-        slots.value(QStringLiteral("detail"))->set(QString());
+        page_slots.value(QStringLiteral("res"))->set(QString::fromUtf8(initial));
+        page_slots.value(QStringLiteral("prompt"))->set(QString());
+        page_slots.value(QStringLiteral("detail"))->set(QString());
     };
     clear(_zh_vars, kChineseTexts.result_initial);
     clear(_en_vars, kEnglishTexts.result_initial);

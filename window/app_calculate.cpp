@@ -32,13 +32,13 @@ void App::on_calc() {
     if (result == nullptr) {
         return;  // the model could not evaluate the size: not an input error, nothing to show
     }
-    const auto publish = [](const ResultSlots& slots, const ResultTexts& texts) {
-        if (slots.isEmpty()) {
+    const auto publish = [](const ResultSlots& page_slots, const ResultTexts& texts) {
+        if (page_slots.isEmpty()) {
             return;
         }
-        slots.value(QStringLiteral("res"))->set(QString::fromStdString(texts.res));
-        slots.value(QStringLiteral("prompt"))->set(QString::fromStdString(texts.prompt));
-        slots.value(QStringLiteral("detail"))->set(QString::fromStdString(texts.detail));
+        page_slots.value(QStringLiteral("res"))->set(QString::fromStdString(texts.res));
+        page_slots.value(QStringLiteral("prompt"))->set(QString::fromStdString(texts.prompt));
+        page_slots.value(QStringLiteral("detail"))->set(QString::fromStdString(texts.detail));
     };
     publish(_zh_vars, result->zh);
     publish(_en_vars, result->en);

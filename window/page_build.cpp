@@ -230,18 +230,18 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     separator_layout->addWidget(separator);
     g.put_stretched(separator_cell, 13, 0, 4);
 
-    ResultSlots slots{{QStringLiteral("res"), new TextVar(QString::fromUtf8(t.result_initial), this)},
+    ResultSlots page_slots{{QStringLiteral("res"), new TextVar(QString::fromUtf8(t.result_initial), this)},
                       {QStringLiteral("prompt"), new TextVar(QString(), this)},
                       {QStringLiteral("detail"), new TextVar(QString(), this)}};
     QLabel* result = g.put(g.label(""), 14, 0, 4);
     result->setFont(heading_font(kResultPointSize));
-    bind_label(result, slots.value(QStringLiteral("res")));
+    bind_label(result, page_slots.value(QStringLiteral("res")));
     auto* advice = g.put(new WrapLabel(kWrapLength, form), 15, 0, 4);
     set_text_colour(advice, "#333");
-    bind_label(advice, slots.value(QStringLiteral("prompt")));
+    bind_label(advice, page_slots.value(QStringLiteral("prompt")));
     auto* detail = g.put(new WrapLabel(kWrapLength, form), 16, 0, 4);
     set_text_colour(detail, "#555");
-    bind_label(detail, slots.value(QStringLiteral("detail")));
+    bind_label(detail, page_slots.value(QStringLiteral("detail")));
 
     QLabel* disclaimer = g.put(g.label(t.disclaimer), 17, 0, 4);
     set_text_colour(disclaimer, "red");
@@ -253,11 +253,11 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     }
 
     if (language == Language::zh) {
-        _zh_vars = slots;
+        _zh_vars = page_slots;
         _vol_widgets_zh = volume;
         _diam_widgets_zh = diameter;
     } else {
-        _en_vars = slots;
+        _en_vars = page_slots;
         _vol_widgets_en = volume;
         _diam_widgets_en = diameter;
     }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 
+class QTextLayout;
 class QWidget;
 
 namespace pelmira {
@@ -37,7 +38,7 @@ protected:
 private:
     // Lays the text out in lines no longer than the wrap length, breaking at word boundaries
     // and, for a word longer than a line, inside the word. Returns the size of the text.
-    QSizeF lay_out(class QTextLayout& layout) const;
+    QSizeF lay_out(QTextLayout& layout) const;
     int wrap_length_;
 };
 

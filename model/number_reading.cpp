@@ -1,0 +1,355 @@
+#include "model/number_reading.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "model/unicode_tables.h"
+
+namespace pelmira {
+
+namespace {
+
+// The readers' failure messages; {text} stands for the field text exactly as typed.
+constexpr std::string_view kNotADecimalFormat =
+    "不是有效的數字：「{text}」/ Not a valid number: \"{text}\"";
+constexpr std::string_view kNotAWholeNumberFormat =
+    "不是有效的整數：「{text}」/ Not a valid whole number: \"{text}\"";
+
+std::string fill_in_text(std::string_view format, std::string_view text) {
+    constexpr std::string_view kPlaceholder = "{text}";
+    std::string message;
+    message.reserve(format.size() + 2 * text.size());
+    std::size_t from = 0;
+    for (std::size_t at = format.find(kPlaceholder); at != std::string_view::npos;
+         at = format.find(kPlaceholder, from)) {
+        message.append(format.substr(from, at - from)).append(text);
+        from = at + kPlaceholder.size();
+    }
+    message.append(format.substr(from));
+    return message;
+}
+
+// One character of the field as the readers see it.
+struct Symbol {
+    enum class Kind { end, digit, space, ascii, other };
+    Kind kind;
+    char ascii;          // the digit as '0'..'9', or the ASCII character itself
+    std::size_t length;  // bytes taken by the character
+};
+
+struct Decoded {
+    char32_t code_point;
+    std::size_t length;  // 0 when the bytes are not valid UTF-8
+};
+
+// Decodes the UTF-8 sequence at a non-ASCII byte. A malformed, overlong or surrogate sequence, or
+// one beyond U+10FFFF, gives length 0: such a field is simply not a number.
+Decoded decode_utf8(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length;
+    char32_t code_point;
+    char32_t smallest;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code_point = lead & 0x1F;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code_point = lead & 0x0F;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code_point = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (text.size() - at < length) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        code_point = (code_point << 6) | (byte(i) & 0x3F);
+    }
+    if (code_point < smallest || code_point > 0x10FFFF ||
+        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {code_point, length};
+}
+
+Symbol symbol_at(std::string_view text, std::size_t at) {
+    using Kind = Symbol::Kind;
+    if (at >= text.size()) {
+        return {Kind::end, 0, 0};
+    }
+    const auto c = static_cast<unsigned char>(text[at]);
+    // ASCII never needs the tables.
+    if (c < 0x80) {
+        if (c >= '0' && c <= '9') {
+            return {Kind::digit, static_cast<char>(c), 1};
+        }
+        if (c == ' ' || (c >= '\t' && c <= '\r')) {
+            return {Kind::space, static_cast<char>(c), 1};
+        }
+        return {Kind::ascii, static_cast<char>(c), 1};
+    }
+    const Decoded decoded = decode_utf8(text, at);
+    if (decoded.length == 0) {
+        return {Kind::other, 0, 1};
+    }
+    if (const int value = unicode::decimal_digit_value(decoded.code_point); value >= 0) {
+        return {Kind::digit, static_cast<char>('0' + value), decoded.length};
+    }
+    if (unicode::is_white_space(decoded.code_point)) {
+        return {Kind::space, 0, decoded.length};
+    }
+    return {Kind::other, 0, decoded.length};
+}
+
+// Walks the field once, from the front, writing the accepted digits and signs as ASCII.
+class Scanner {
+public:
+    Scanner(std::string_view text, char* out) : text_(text), out_(out) {}
+
+    Symbol peek() const { return symbol_at(text_, at_); }
+    void take(const Symbol& symbol) { at_ += symbol.length; }
+
+    void skip_space() {
+        for (Symbol s = peek(); s.kind == Symbol::Kind::space; s = peek()) {
+            take(s);
+        }
+    }
+
+    bool at_end() const { return at_ >= text_.size(); }
+
+    // Takes the ASCII character c if it comes next.
+    bool take_ascii(char c) {
+        const Symbol s = peek();
+        if (s.kind == Symbol::Kind::ascii && s.ascii == c) {
+            take(s);
+            return true;
+        }
+        return false;
+    }
+
+    // Takes + or -; true for a minus.
+    bool take_sign() {
+        if (take_ascii('-')) {
+            return true;
+        }
+        take_ascii('+');
+        return false;
+    }
+
+    // Takes digits in which a single underscore may stand between two digits, writes them as
+    // ASCII and returns how many there were (0 when no digit comes next).
+    std::size_t take_digits() {
+        std::size_t count = 0;
+        for (;;) {
+            Symbol s = peek();
+            if (s.kind != Symbol::Kind::digit) {
+                return count;
+            }
+            take(s);
+            write(s.ascii);
+            ++count;
+            if (text_.substr(at_, 1) == "_") {
+                const Symbol next = symbol_at(text_, at_ + 1);
+                if (next.kind != Symbol::Kind::digit) {
+                    return count;  // the underscore stays and fails the reading
+                }
+                ++at_;
+            }
+        }
+    }
+
+    // Takes one of the words inf, infinity, nan in any letter case, which must end the number.
+    std::optional<double> take_word() {
+        for (const std::string_view word : {"infinity", "inf", "nan"}) {
+            if (matches_ignoring_case(word)) {
+                at_ += word.size();
+                return word == "nan" ? std::numeric_limits<double>::quiet_NaN()
+                                     : std::numeric_limits<double>::infinity();
+            }
+        }
+        return std::nullopt;
+    }
+
+    void write(char c) { *out_++ = c; }
+    char* written_end() const { return out_; }
+
+private:
+    bool matches_ignoring_case(std::string_view word) const {
+        if (text_.size() - at_ < word.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = text_[at_ + i];
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+            if (c != word[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    char* out_;
+};
+
+// Room for the ASCII copy of a number: each accepted character turns into at most one ASCII
+// byte, so a copy never outgrows the text. Short texts stay on the stack.
+class AsciiBuffer {
+public:
+    explicit AsciiBuffer(std::size_t text_size) {
+        if (text_size > sizeof(local_)) {
+            heap_.resize(text_size);
+        }
+    }
+    char* data() { return heap_.empty() ? local_ : heap_.data(); }
+
+private:
+    char local_[128];
+    std::string heap_;
+};
+
+// The decimal exponent of the leading nonzero digit of a digit string with a point and an
+// exponent, used only to tell an overflow from an underflow; exact enough for that.
+long long leading_digit_exponent(std::string_view mantissa, long long exponent) {
+    // The decimal exponent of the next digit; the first digit before the point counts from the
+    // number of digits before it.
+    const std::size_t point = mantissa.find('.');
+    long long position =
+        static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point) - 1;
+    for (const char c : mantissa) {
+        if (c == '.') {
+            continue;
+        }
+        if (c != '0') {
+            return position + exponent;
+        }
+        --position;
+    }
+    return 0;  // all zeros: never out of range
+}
+
+}  // namespace
+
+Reading<double> read_decimal(std::string_view text) {
+    const auto fail = [&] {
+        return Reading<double>::failure(fill_in_text(kNotADecimalFormat, text));
+    };
+    AsciiBuffer buffer(text.size());
+    Scanner scan(text, buffer.data());
+    scan.skip_space();
+    const bool negative = scan.take_sign();
+    const char* const mantissa_begin = scan.written_end();
+
+    const std::size_t whole_digits = scan.take_digits();
+    std::size_t fraction_digits = 0;
+    if (scan.take_ascii('.')) {
+        scan.write('.');
+        fraction_digits = scan.take_digits();
+    }
+    if (whole_digits == 0 && fraction_digits == 0) {
+        // No digits: only a word may follow the sign, and nothing but white space after it.
+        if (scan.written_end() != mantissa_begin) {
+            return fail();  // a bare point
+        }
+        const std::optional<double> word = scan.take_word();
+        scan.skip_space();
+        if (!word || !scan.at_end()) {
+            return fail();
+        }
+        return Reading<double>::success(negative ? -*word : *word);
+    }
+    const char* const mantissa_end = scan.written_end();
+
+    // The exponent is kept apart from the copy too, saturated far beyond any double's range, so
+    // that an overflow can be told from an underflow below.
+    long long exponent = 0;
+    if (scan.take_ascii('e') || scan.take_ascii('E')) {
+        scan.write('e');
+        const bool exponent_negative = scan.take_sign();
+        if (exponent_negative) {
+            scan.write('-');
+        }
+        const char* const digits_begin = scan.written_end();
+        if (scan.take_digits() == 0) {
+            return fail();
+        }
+        for (const char* p = digits_begin; p != scan.written_end(); ++p) {
+            exponent = std::min(exponent * 10 + (*p - '0'), 1'000'000'000LL);
+        }
+        if (exponent_negative) {
+            exponent = -exponent;
+        }
+    }
+    scan.skip_space();
+    if (!scan.at_end()) {
+        return fail();
+    }
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(mantissa_begin, scan.written_end(), value);
+    if (error == std::errc::result_out_of_range) {
+        // libstdc++ reports both an overflow and an underflow this way and leaves value alone.
+        const bool too_large =
+            leading_digit_exponent({mantissa_begin, mantissa_end}, exponent) >= 0;
+        value = too_large ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc() || end != scan.written_end()) {
+        return fail();  // the copy always follows the grammar; kept as a guard
+    }
+    return Reading<double>::success(negative ? -value : value);
+}
+
+Reading<long long> read_whole_number(std::string_view text) {
+    const auto fail = [&] {
+        return Reading<long long>::failure(fill_in_text(kNotAWholeNumberFormat, text));
+    };
+    AsciiBuffer buffer(text.size());
+    Scanner scan(text, buffer.data());
+    scan.skip_space();
+    const bool negative = scan.take_sign();
+    const char* const digits_begin = scan.written_end();
+    if (scan.take_digits() == 0) {
+        return fail();
+    }
+    scan.skip_space();
+    if (!scan.at_end()) {
+        return fail();
+    }
+
+    // Accumulate the magnitude, stopping at the bound of the sign's side.
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : std::uint64_t{LLONG_MAX};
+    std::uint64_t magnitude = 0;
+    for (const char* p = digits_begin; p != scan.written_end(); ++p) {
+        const auto digit = static_cast<std::uint64_t>(*p - '0');
+        if (magnitude > (limit - digit) / 10) {
+            magnitude = limit;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!negative) {
+        return Reading<long long>::success(static_cast<long long>(magnitude));
+    }
+    return Reading<long long>::success(magnitude == limit ? LLONG_MIN
+                                                          : -static_cast<long long>(magnitude));
+}
+
+}  // namespace pelmira

@@ -1,0 +1,136 @@
+#include "counter_test_server.h"
+
+#include <QHostAddress>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray reason_phrase(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
+    }
+}
+
+constexpr qint64 kStreamChunk = 64 * 1024;
+
+}  // namespace
+
+CounterTestServer::CounterTestServer(QObject* parent) : QObject(parent) {}
+
+CounterTestServer::~CounterTestServer() = default;
+
+bool CounterTestServer::listen_plain() {
+    server_ = std::make_unique<QTcpServer>();
+    tls_ = false;
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &CounterTestServer::accept_connections);
+    return server_->listen(QHostAddress::LocalHost);
+}
+
+bool CounterTestServer::listen_tls(const QSslConfiguration& configuration) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    connect(server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &CounterTestServer::accept_connections);
+    // A refused handshake ends the connection; nothing else to do about it.
+    server_ = std::move(server);
+    tls_ = true;
+    return server_->listen(QHostAddress::LocalHost);
+}
+
+QByteArray CounterTestServer::base_url() const {
+    return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") +
+           QByteArray::number(server_->serverPort());
+}
+
+void CounterTestServer::set_route(const QByteArray& path, const Route& route) {
+    routes_.insert(path, route);
+}
+
+void CounterTestServer::accept_connections() {
+    while (server_->hasPendingConnections()) {
+        QTcpSocket* socket = server_->nextPendingConnection();
+        ++connections;
+        received_.insert(socket, QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read_request(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            received_.remove(socket);
+            socket->deleteLater();
+        });
+        if (socket->bytesAvailable() > 0) {
+            read_request(socket);
+        }
+    }
+}
+
+void CounterTestServer::read_request(QTcpSocket* socket) {
+    if (!received_.contains(socket)) {
+        socket->readAll();  // already answered; the client may not send more
+        return;
+    }
+    QByteArray& buffer = received_[socket];
+    buffer += socket->readAll();
+    const qsizetype end_of_head = buffer.indexOf("\r\n\r\n");
+    if (end_of_head < 0) {
+        return;
+    }
+    const QList<QByteArray> lines = buffer.left(end_of_head).split('\n');
+    received_.remove(socket);
+
+    Request request;
+    const QList<QByteArray> request_line = lines.value(0).trimmed().split(' ');
+    request.method = request_line.value(0);
+    request.target = request_line.value(1);
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("user-agent:")) {
+            request.user_agent = line.mid(line.indexOf(':') + 1).trimmed();
+        }
+    }
+    requests.append(request);
+
+    const qsizetype query_start = request.target.indexOf('?');
+    const QByteArray path = query_start < 0 ? request.target : request.target.left(query_start);
+    const auto route = routes_.constFind(path);
+    if (route == routes_.constEnd()) {
+        answer(socket, Route{Behaviour::answer, 404, "no route", {}});
+    } else if (route->behaviour == Behaviour::answer) {
+        answer(socket, *route);
+    } else if (route->behaviour == Behaviour::endless) {
+        stream_without_end(socket);
+    }
+}
+
+void CounterTestServer::answer(QTcpSocket* socket, const Route& route) {
+    socket->write("HTTP/1.1 " + QByteArray::number(route.status) + " " +
+                  reason_phrase(route.status) + "\r\nContent-Type: text/plain\r\n" +
+                  "Content-Length: " + QByteArray::number(route.body.size()) +
+                  "\r\nConnection: close\r\n" + route.headers + "\r\n" + route.body);
+    socket->disconnectFromHost();
+}
+
+void CounterTestServer::stream_without_end(QTcpSocket* socket) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+    const QByteArray chunk(kStreamChunk, '1');
+    const auto top_up = [socket, chunk] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * kStreamChunk) {
+            socket->write(chunk);
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, top_up);
+    top_up();
+}

@@ -1,0 +1,59 @@
+// A tiny HTTP or HTTPS server on 127.0.0.1 for the counter tests: answers each path as told,
+// stays silent, or streams without end, and records what it receives.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSslConfiguration>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+class CounterTestServer : public QObject {
+    Q_OBJECT
+public:
+    enum class Behaviour {
+        answer,   // status line, headers, body, then the connection is closed
+        silent,   // reads the request and never answers
+        endless,  // a 200 header, then body bytes for as long as the client reads
+    };
+    struct Route {
+        Behaviour behaviour = Behaviour::answer;
+        int status = 200;
+        QByteArray body;
+        QByteArray headers;  // further header lines, each ending in "\r\n"
+    };
+    struct Request {
+        QByteArray method;
+        QByteArray target;  // path and query exactly as sent
+        QByteArray user_agent;
+    };
+
+    explicit CounterTestServer(QObject* parent = nullptr);
+    ~CounterTestServer() override;
+
+    bool listen_plain();
+    bool listen_tls(const QSslConfiguration& configuration);
+    // "http://127.0.0.1:<port>" or "https://127.0.0.1:<port>".
+    QByteArray base_url() const;
+
+    // Paths without a route get 404.
+    void set_route(const QByteArray& path, const Route& route);
+
+    QList<Request> requests;
+    int connections = 0;
+
+private:
+    void accept_connections();
+    void read_request(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Route& route);
+    void stream_without_end(QTcpSocket* socket);
+
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
+    QHash<QByteArray, Route> routes_;
+    QHash<QTcpSocket*, QByteArray> received_;
+};

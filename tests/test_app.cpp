@@ -1,0 +1,428 @@
+// The window: two pages over one shared input state, Calculate, Reset, About/Sources and the
+// size input mode, driven through the widgets as a user would.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "window/app.h"
+
+using namespace pelmira;
+
+namespace {
+
+struct ShownMessage {
+    MessageKind kind;
+    QString title;
+    QString text;
+};
+
+template <typename W>
+W* find_on(QWidget* page, const QString& text_or_name) {
+    for (W* widget : page->findChildren<W*>()) {
+        if constexpr (std::is_same_v<W, QRadioButton> || std::is_same_v<W, QPushButton>) {
+            if (widget->text() == text_or_name) return widget;
+        } else if constexpr (std::is_base_of_v<QLabel, W>) {
+            if (widget->text() == text_or_name) return widget;
+        } else {
+            if (widget->accessibleName() == text_or_name) return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Types text as key presses, any script included (QTest's key clicks take ASCII only).
+void type_text(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+QString zh_res(App& app) { return app._zh_vars.value("res")->get(); }
+QString en_res(App& app) { return app._en_vars.value("res")->get(); }
+
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void window_is_built_as_given();
+    void entries_are_shared_between_pages_data();
+    void entries_are_shared_between_pages();
+    void buttons_and_choosers_are_shared();
+    void setting_a_field_from_code_updates_every_widget();
+    void calculate_from_either_page_fills_both_data();
+    void calculate_from_either_page_fills_both();
+    void enter_in_an_entry_calculates();
+    void input_error_shows_one_box_and_keeps_the_result();
+    void model_failure_shows_nothing();
+    void reset_restores_every_default();
+    void about_boxes_data();
+    void about_boxes();
+    void error_box_is_a_real_modal_box();
+    void size_mode_switches_both_pages_data();
+    void size_mode_switches_both_pages();
+    void hidden_size_controls_keep_their_values();
+    void accessible_names();
+
+private:
+    QWidget* page(int index) { return app->notebook->widget(index); }
+    QWidget* zh() { return page(0); }
+    QWidget* en() { return page(1); }
+
+    std::unique_ptr<App> app;
+    QList<ShownMessage> messages;
+};
+
+void TestApp::init() {
+    app = std::make_unique<App>();
+    messages.clear();
+    app->show_message = [this](QWidget*, MessageKind kind, const QString& title,
+                               const QString& text) { messages.append({kind, title, text}); };
+    app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+}
+
+void TestApp::cleanup() { app.reset(); }
+
+void TestApp::window_is_built_as_given() {
+    QCOMPARE(app->windowTitle(),
+             QStringLiteral("Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule "
+                            "Malignancy Risk (Brock)"));
+    QCOMPARE(app->size(), QSize(900, 720));
+    QCOMPARE(app->minimumSize(), QSize(880, 700));
+    QCOMPARE(app->notebook->count(), 2);
+    QCOMPARE(app->notebook->tabText(0), QStringLiteral("中文"));
+    QCOMPARE(app->notebook->tabText(1), QStringLiteral("English"));
+    QCOMPARE(app->notebook->currentIndex(), 0);
+    QCOMPARE(app->size_row, 7);
+    for (const ResultSlots* page_slots : {&app->_zh_vars, &app->_en_vars}) {
+        QCOMPARE(page_slots->keys(), (QStringList{"detail", "prompt", "res"}));
+    }
+    QCOMPARE(zh_res(*app), QStringLiteral("請輸入參數後按「計算」"));
+    QCOMPARE(en_res(*app), QStringLiteral("Enter inputs then click Calculate"));
+    QCOMPARE(app->_usage_labels.size(), 2);
+    QVERIFY(zh()->isAncestorOf(app->_usage_labels[0]));
+    QVERIFY(en()->isAncestorOf(app->_usage_labels[1]));
+    // The result line is bound to its slot on each page.
+    QVERIFY(find_on<QLabel>(zh(), QStringLiteral("請輸入參數後按「計算」")));
+    QVERIFY(find_on<QLabel>(en(), QStringLiteral("Enter inputs then click Calculate")));
+    QVERIFY(find_on<QLabel>(en(), QStringLiteral("Size term: -5.3854 × ( diameter(cm)^(-0.5) − "
+                                                 "1.5811 )")));
+    QVERIFY(find_on<QLabel>(zh(), QStringLiteral("本評估僅做為一般性參考，無法取代臨床判斷。")));
+}
+
+void TestApp::entries_are_shared_between_pages_data() {
+    QTest::addColumn<QString>("zh_name");
+    QTest::addColumn<QString>("en_name");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("age") << "年齡（歲）" << "Age (years)" << "age";
+    QTest::newRow("diameter") << "結節直徑" << "Nodule diameter" << "size";
+    QTest::newRow("count") << "結節數量（顆）" << "Nodule count" << "count";
+    QTest::newRow("volume") << "結節體積" << "Nodule volume" << "volume";
+}
+
+void TestApp::entries_are_shared_between_pages() {
+    QFETCH(QString, zh_name);
+    QFETCH(QString, en_name);
+    QFETCH(QString, field);
+    auto* zh_entry = find_on<QLineEdit>(zh(), zh_name);
+    auto* en_entry = find_on<QLineEdit>(en(), en_name);
+    QVERIFY(zh_entry && en_entry);
+    TextVar* var = field == "age"      ? app->age_var
+                   : field == "size"   ? app->size_var
+                   : field == "count"  ? app->count_var
+                                       : app->vol_var;
+    en_entry->selectAll();
+    QTest::keyClicks(en_entry, "42.5");
+    QCOMPARE(zh_entry->text(), QStringLiteral("42.5"));
+    QCOMPARE(var->get(), QStringLiteral("42.5"));
+    zh_entry->selectAll();
+    type_text(zh_entry, QStringLiteral("７"));
+    QCOMPARE(en_entry->text(), QStringLiteral("７"));
+}
+
+void TestApp::buttons_and_choosers_are_shared() {
+    // Radio buttons.
+    find_on<QRadioButton>(en(), "Female (+0.6011)")->click();
+    QCOMPARE(app->sex_var->get(), QStringLiteral("female"));
+    QVERIFY(find_on<QRadioButton>(zh(), "女 (+0.6011)")->isChecked());
+    QVERIFY(!find_on<QRadioButton>(zh(), "男 (0)")->isChecked());
+    find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->click();
+    QCOMPARE(app->type_var->get(), QStringLiteral("nonsolid"));
+    QVERIFY(find_on<QRadioButton>(en(), "Nonsolid / ground-glass (−0.1276)")->isChecked());
+    QVERIFY(!find_on<QRadioButton>(en(), "Solid (0)")->isChecked());
+    // Clicking the selected button keeps it selected.
+    find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->click();
+    QVERIFY(find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->isChecked());
+
+    // Check buttons.
+    auto* en_emph = find_on<QCheckBox>(en(), "Emphysema");
+    auto* zh_emph = find_on<QCheckBox>(zh(), "肺氣腫");
+    en_emph->click();
+    QVERIFY(app->emph_var->get());
+    QVERIFY(zh_emph->isChecked());
+    zh_emph->click();
+    QVERIFY(!en_emph->isChecked());
+
+    // Unit choosers: read-only, a pick shows on the twin.
+    auto* zh_unit = find_on<QComboBox>(zh(), "結節直徑");
+    auto* en_unit = find_on<QComboBox>(en(), "Nodule diameter");
+    QVERIFY(!zh_unit->isEditable());
+    QCOMPARE(en_unit->currentText(), QStringLiteral("mm"));
+    zh_unit->setCurrentIndex(1);
+    emit zh_unit->activated(1);
+    QCOMPARE(app->size_unit->get(), QStringLiteral("cm"));
+    QCOMPARE(en_unit->currentText(), QStringLiteral("cm"));
+}
+
+void TestApp::setting_a_field_from_code_updates_every_widget() {
+    app->age_var->set("77");
+    app->sex_var->set("female");
+    app->upper_var->set(true);
+    app->vol_unit->set("cm³");
+    for (QWidget* p : {zh(), en()}) {
+        const bool is_zh = p == zh();
+        QCOMPARE(find_on<QLineEdit>(p, is_zh ? "年齡（歲）" : "Age (years)")->text(), "77");
+        QVERIFY(find_on<QRadioButton>(p, is_zh ? "女 (+0.6011)" : "Female (+0.6011)")->isChecked());
+        QVERIFY(find_on<QCheckBox>(p, is_zh ? "位置在上葉" : "Located in upper lobe")->isChecked());
+        QCOMPARE(find_on<QComboBox>(p, is_zh ? "結節體積" : "Nodule volume")->currentText(),
+                 QStringLiteral("cm³"));
+    }
+    // A value no button carries leaves every button of that field unselected.
+    app->type_var->set("unknown");
+    for (QRadioButton* radio : zh()->findChildren<QRadioButton*>()) {
+        if (radio->text().contains("實性")) QVERIFY(!radio->isChecked());
+    }
+}
+
+void TestApp::calculate_from_either_page_fills_both_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Chinese page") << 0;
+    QTest::newRow("English page") << 1;
+}
+
+void TestApp::calculate_from_either_page_fills_both() {
+    QFETCH(int, page);
+    app->notebook->setCurrentIndex(page);
+    find_on<QPushButton>(this->page(page), page == 0 ? "計算" : "Calculate")->click();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(zh_res(*app), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QVERIFY(app->_zh_vars.value("prompt")->get().startsWith("BTS：低風險"));
+    QVERIFY(app->_en_vars.value("detail")->get().endsWith("log-odds = -4.1054, p = 0.0162"));
+    QVERIFY(find_on<QLabel>(zh(), QStringLiteral("惡性風險估計：1.62%")));
+    QVERIFY(find_on<QLabel>(en(), QStringLiteral("Estimated malignancy risk: 1.62%")));
+}
+
+void TestApp::enter_in_an_entry_calculates() {
+    auto* count = find_on<QLineEdit>(en(), "Nodule count");
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 1.62%"));
+}
+
+void TestApp::input_error_shows_one_box_and_keeps_the_result() {
+    app->on_calc();
+    app->age_var->set("abc");
+    app->count_var->set("0");
+    find_on<QPushButton>(en(), "Calculate")->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].kind, MessageKind::error);
+    QCOMPARE(messages[0].title, QStringLiteral("輸入錯誤 / Input error"));
+    QVERIFY(messages[0].text.contains("abc"));
+    QCOMPARE(zh_res(*app), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    // The input state is untouched.
+    QCOMPARE(app->age_var->get(), QStringLiteral("abc"));
+    QCOMPARE(app->count_var->get(), QStringLiteral("0"));
+
+    app->age_var->set("60");
+    app->on_calc();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1].text, QStringLiteral("結節數量/ Count out of range"));
+}
+
+void TestApp::model_failure_shows_nothing() {
+    app->size_var->set("5e-324");
+    app->on_calc();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(en_res(*app), QStringLiteral("Enter inputs then click Calculate"));
+    QVERIFY(app->isVisible());
+}
+
+void TestApp::reset_restores_every_default() {
+    app->age_var->set("70");
+    app->sex_var->set("female");
+    app->fh_var->set(true);
+    app->emph_var->set(true);
+    app->size_var->set("12");
+    app->size_unit->set("cm");
+    app->vol_var->set("500");
+    app->vol_unit->set("cm³");
+    app->type_var->set("part-solid");
+    app->upper_var->set(true);
+    app->count_var->set("3");
+    app->spic_var->set(true);
+    app->size_mode->set("volume");
+    app->_toggle_size_inputs_all();
+    app->on_calc();
+    const QString usage_zh = app->_usage_labels[0]->text();
+    app->notebook->setCurrentIndex(1);
+
+    find_on<QPushButton>(en(), "Reset")->click();
+
+    QCOMPARE(app->age_var->get(), QStringLiteral("60"));
+    QCOMPARE(app->sex_var->get(), QStringLiteral("male"));
+    QVERIFY(!app->fh_var->get() && !app->emph_var->get() && !app->upper_var->get() &&
+            !app->spic_var->get());
+    QCOMPARE(app->size_mode->get(), QStringLiteral("diameter"));
+    QCOMPARE(app->size_var->get(), QStringLiteral("8"));
+    QCOMPARE(app->size_unit->get(), QStringLiteral("mm"));
+    QCOMPARE(app->vol_var->get(), QString());
+    QCOMPARE(app->vol_unit->get(), QStringLiteral("mm³"));
+    QCOMPARE(app->type_var->get(), QStringLiteral("solid"));
+    QCOMPARE(app->count_var->get(), QStringLiteral("1"));
+    QCOMPARE(zh_res(*app), QStringLiteral("請輸入參數後按「計算」"));
+    QCOMPARE(en_res(*app), QStringLiteral("Enter inputs then click Calculate"));
+    for (const ResultSlots* page_slots : {&app->_zh_vars, &app->_en_vars}) {
+        QCOMPARE(page_slots->value("prompt")->get(), QString());
+        QCOMPARE(page_slots->value("detail")->get(), QString());
+    }
+    for (QWidget* control : app->_diam_widgets_zh + app->_diam_widgets_en) {
+        QVERIFY(!control->isHidden());
+    }
+    for (QWidget* control : app->_vol_widgets_zh + app->_vol_widgets_en) {
+        QVERIFY(control->isHidden());
+    }
+    // Nothing else changes: not the selected tab, not the usage lines.
+    QCOMPARE(app->notebook->currentIndex(), 1);
+    QCOMPARE(app->_usage_labels[0]->text(), usage_zh);
+    QVERIFY(messages.isEmpty());
+}
+
+void TestApp::about_boxes_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("first_line");
+    QTest::addColumn<QString>("last_line");
+    QTest::newRow("Chinese page") << 0 << "關於/來源" << "來源與說明："
+                                  << "注意：本工具僅供臨床決策輔助。";
+    QTest::newRow("English page") << 1 << "About/Sources" << "Sources & Notes:"
+                                  << "Disclaimer: This tool is for decision support only.";
+}
+
+void TestApp::about_boxes() {
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(QString, first_line);
+    QFETCH(QString, last_line);
+    find_on<QPushButton>(this->page(page), title)->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].kind, MessageKind::information);
+    QCOMPARE(messages[0].title, title);
+    const QStringList lines = messages[0].text.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.first(), first_line);
+    QCOMPARE(lines.last(), last_line);
+    QVERIFY(lines[1].startsWith(QStringLiteral("  • McWilliams A, et al. NEJM 2013;369:910–919")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("  • British Thoracic Society (BTS) ")));
+    QVERIFY(lines[2].contains(QStringLiteral("10–70% → PET-CT")));
+    // Without a language code the Chinese box is shown.
+    app->on_about();
+    QCOMPARE(messages[1].title, QStringLiteral("關於/來源"));
+}
+
+void TestApp::error_box_is_a_real_modal_box() {
+    app->show_message = show_message_box;
+    app->age_var->set("<b>x</b>");
+    QString seen_title, seen_text;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen_title = box->windowTitle();
+        seen_text = box->text();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->accept();
+    });
+    app->on_calc();
+    QCOMPARE(seen_title, QStringLiteral("輸入錯誤 / Input error"));
+    QVERIFY(seen_text.contains("<b>x</b>"));
+}
+
+void TestApp::size_mode_switches_both_pages_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("from the Chinese page") << 0;
+    QTest::newRow("from the English page") << 1;
+}
+
+void TestApp::size_mode_switches_both_pages() {
+    QFETCH(int, page);
+    // Right after start only the diameter controls show.
+    for (QWidget* control : app->_vol_widgets_zh + app->_vol_widgets_en) {
+        QVERIFY(!control->isVisible());
+    }
+    app->notebook->setCurrentIndex(page);
+    find_on<QRadioButton>(this->page(page), page == 0 ? "體積" : "Volume")->click();
+    QCOMPARE(app->size_mode->get(), QStringLiteral("volume"));
+    QVERIFY(find_on<QRadioButton>(zh(), "體積")->isChecked());
+    QVERIFY(find_on<QRadioButton>(en(), "Volume")->isChecked());
+    for (QWidget* control : app->_diam_widgets_zh + app->_diam_widgets_en) {
+        QVERIFY(control->isHidden());
+    }
+    for (QWidget* control : app->_vol_widgets_zh + app->_vol_widgets_en) {
+        QVERIFY(!control->isHidden());
+    }
+    // The volume controls take the size row's cells.
+    auto* grid = qobject_cast<QGridLayout*>(app->_vol_widgets_en[1]->parentWidget()->layout());
+    for (int column = 0; column < 4; ++column) {
+        int row, col, row_span, col_span;
+        grid->getItemPosition(grid->indexOf(app->_vol_widgets_en[column]), &row, &col, &row_span,
+                              &col_span);
+        QCOMPARE(row, app->size_row);
+        QCOMPARE(col, column);
+        QCOMPARE(col_span, 1);
+    }
+    // Picking the selected mode again changes nothing; picking Diameter switches back.
+    find_on<QRadioButton>(en(), "Volume")->click();
+    QVERIFY(app->_diam_widgets_zh[0]->isHidden());
+    find_on<QRadioButton>(zh(), "直徑")->click();
+    QVERIFY(!app->_diam_widgets_en[3]->isHidden());
+    QVERIFY(app->_vol_widgets_en[3]->isHidden());
+}
+
+void TestApp::hidden_size_controls_keep_their_values() {
+    app->size_var->set("9");
+    find_on<QRadioButton>(en(), "Volume")->click();
+    app->vol_var->set("1");
+    app->vol_unit->set("cm³");
+    app->on_calc();
+    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 5.12%"));
+    find_on<QRadioButton>(en(), "Diameter")->click();
+    QCOMPARE(find_on<QLineEdit>(zh(), "結節直徑")->text(), QStringLiteral("9"));
+    QCOMPARE(app->vol_var->get(), QStringLiteral("1"));
+    QCOMPARE(app->vol_unit->get(), QStringLiteral("cm³"));
+}
+
+void TestApp::accessible_names() {
+    for (const char* name : {"Emphysema", "Spiculation", "Located in upper lobe",
+                             "First-degree family history of lung cancer"}) {
+        QVERIFY2(find_on<QCheckBox>(en(), name), name);
+    }
+    for (const char* name : {"肺氣腫", "棘狀 (spiculation)", "位置在上葉", "一等親肺癌家族史"}) {
+        QVERIFY2(find_on<QCheckBox>(zh(), QString::fromUtf8(name)), name);
+    }
+}
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

@@ -1,0 +1,426 @@
+// The counter client against servers of its own on 127.0.0.1: what the server receives, the
+// usage lines for each kind of reply, the time-out, certificate checks, an empty endpoint, the
+// window's usage lines, and a clean, prompt end of the program while a request is pending.
+#include <QtTest>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTemporaryDir>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "counter/counter_client.h"
+#include "counter/counter_request.h"
+#include "counter/usage_text.h"
+#include "counter_test_server.h"
+#include "counter_total_qtest.h"
+#include "window/app.h"
+
+using Behaviour = CounterTestServer::Behaviour;
+using Route = CounterTestServer::Route;
+
+namespace {
+
+constexpr int kWaitMs = 20000;  // far beyond the 4 s time-out: a hang fails, a slow run does not
+constexpr const char* kCounterPath = "/wordpress/APP/pelmira_counter.php";
+constexpr const char* kKnownId = "0f8e4c2a-1b3d-4e5f-9a7b-c6d8e0f1a2b3";
+
+const QRegularExpression kUuidV4(
+    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+
+// The outcome of one counter run as the callback saw it.
+struct CounterOutcome {
+    std::mutex mutex;
+    int calls = 0;
+    std::optional<long long> total;
+};
+
+// Starts a counter worker and waits for its callback; false when it never came.
+bool ping(std::optional<long long>& total) {
+    auto outcome = std::make_shared<CounterOutcome>();
+    pelmira::_ping_counter_async([outcome](std::optional<long long> result) {
+        const std::lock_guard lock(outcome->mutex);
+        ++outcome->calls;
+        outcome->total = result;
+    });
+    const bool called = QTest::qWaitFor(
+        [&] {
+            const std::lock_guard lock(outcome->mutex);
+            return outcome->calls > 0;
+        },
+        kWaitMs);
+    // The worker ends right after its callback; waiting for it shows there was only one call.
+    pelmira::cancel_counter_workers();
+    const std::lock_guard lock(outcome->mutex);
+    total = outcome->total;
+    return called && outcome->calls == 1;
+}
+
+// A self-signed certificate for `subject_alt_name`, made by the openssl command.
+bool make_certificate(const QString& folder, const QString& name, const QString& subject_alt_name,
+                      QSslCertificate& certificate, QSslKey& key) {
+    const QString key_file = folder + "/" + name + ".key";
+    const QString certificate_file = folder + "/" + name + ".pem";
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                   "-nodes", "-keyout", key_file, "-out", certificate_file, "-days", "2", "-subj",
+                   "/CN=Pelmira test", "-addext", "subjectAltName=" + subject_alt_name});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+        return false;
+    }
+    QFile certificate_input(certificate_file);
+    QFile key_input(key_file);
+    if (!certificate_input.open(QIODevice::ReadOnly) || !key_input.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    certificate = QSslCertificate(certificate_input.readAll(), QSsl::Pem);
+    key = QSslKey(key_input.readAll(), QSsl::Ec, QSsl::Pem);
+    return !certificate.isNull() && !key.isNull();
+}
+
+}  // namespace
+
+class TestCounterClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void request_as_sent_data();
+    void request_as_sent();
+    void usage_lines_for_replies_data();
+    void usage_lines_for_replies();
+    void endless_reply();
+    void time_out();
+    void empty_endpoint();
+    void https_checks_data();
+    void https_checks();
+    void cancelling_drops_pending_result();
+    void window_usage_lines_data();
+    void window_usage_lines();
+    void quitting_while_pending();
+
+private:
+    QString device_file() const { return home_.path() + "/.config/Pelmira/device.json"; }
+    void store_device_file(const QByteArray& contents);
+    QByteArray read_device_file() const;
+
+    QTemporaryDir home_;
+    QTemporaryDir certificates_;
+    CounterTestServer server_;
+    QSslCertificate ip_certificate_;  // names 127.0.0.1
+    QSslKey ip_key_;
+    QSslCertificate name_certificate_;  // names another host only
+    QSslKey name_key_;
+};
+
+void TestCounterClient::initTestCase() {
+    QVERIFY(home_.isValid());
+    QVERIFY(certificates_.isValid());
+    // The device file goes into a home folder of this test; no proxy stands between the client
+    // and the local servers.
+    qputenv("HOME", home_.path().toLocal8Bit());
+    for (const char* proxy :
+         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
+        qunsetenv(proxy);
+    }
+    QVERIFY(server_.listen_plain());
+    QVERIFY(make_certificate(certificates_.path(), "ip", "IP:127.0.0.1", ip_certificate_, ip_key_));
+    QVERIFY(make_certificate(certificates_.path(), "name", "DNS:counter.test", name_certificate_,
+                             name_key_));
+}
+
+void TestCounterClient::init() {
+    server_.requests.clear();
+    store_device_file(QByteArray("{\"device_id\": \"") + kKnownId + "\"}");
+}
+
+void TestCounterClient::store_device_file(const QByteArray& contents) {
+    QVERIFY(QDir().mkpath(QFileInfo(device_file()).path()));
+    QFile file(device_file());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+QByteArray TestCounterClient::read_device_file() const {
+    QFile file(device_file());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestCounterClient::request_as_sent_data() {
+    QTest::addColumn<QByteArray>("device_file");
+    QTest::addColumn<QByteArray>("endpoint_tail");  // after the server's base address
+    QTest::addColumn<QByteArray>("target");         // path and query the server must see
+
+    const QByteArray path = kCounterPath;
+    const QByteArray known = QByteArray("{\"device_id\": \"") + kKnownId + "\"}";
+    QTest::newRow("identifier from the file")
+        << known << path << path + "?action=inc&device_id=" + kKnownId + "&app_version=1.1.0";
+    QTest::newRow("endpoint that has a query")
+        << known << QByteArray("/c.php?k=v")
+        << QByteArray("/c.php?k=v?action=inc&device_id=") + kKnownId + "&app_version=1.1.0";
+    QTest::newRow("identifier that needs encoding")
+        << QByteArray(R"({"device_id": "a b&c/é+"})") << path
+        << path + "?action=inc&device_id=a+b%26c%2F%C3%A9%2B&app_version=1.1.0";
+    QTest::newRow("damaged file sends unknown")
+        << QByteArray("\xEF\xBB\xBF{\"device_id\": \"abc\"}") << path
+        << path + "?action=inc&device_id=unknown&app_version=1.1.0";
+    QTest::newRow("empty file sends unknown")
+        << QByteArray() << path << path + "?action=inc&device_id=unknown&app_version=1.1.0";
+}
+
+void TestCounterClient::request_as_sent() {
+    QFETCH(QByteArray, device_file);
+    QFETCH(QByteArray, endpoint_tail);
+    QFETCH(QByteArray, target);
+    store_device_file(device_file);
+    server_.set_route(QByteArray(target).left(target.indexOf('?')),
+                      Route{Behaviour::answer, 200, R"({"ok": true, "total": 1})", {}});
+    pelmira::COUNTER_URL = (server_.base_url() + endpoint_tail).toStdString();
+
+    std::optional<long long> total;
+    QVERIFY(ping(total));
+    QCOMPARE(total, std::optional(1LL));
+    QCOMPARE(server_.requests.size(), 1);
+    QCOMPARE(server_.requests[0].method, QByteArray("GET"));
+    QCOMPARE(server_.requests[0].target, target);
+    QCOMPARE(server_.requests[0].user_agent, QByteArray("Pelmira/1.1.0"));
+    // A damaged file is never repaired.
+    QCOMPARE(read_device_file(), device_file);
+}
+
+void TestCounterClient::usage_lines_for_replies_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("redirected");  // the endpoint answers 302 to the counter path
+    QTest::addColumn<QString>("zh");
+    QTest::addColumn<QString>("en");
+
+    const QString zh_offline = QStringLiteral("全球使用次數：離線");
+    const QString en_offline = QStringLiteral("Global launches: offline");
+    QTest::newRow("object") << 200 << QByteArray(R"({"ok": true, "total": 1234})") << false
+                            << "使用次數：1234 次"
+                            << "Global launches: 1234";
+    QTest::newRow("ok without total")
+        << 200 << QByteArray(R"({"ok": "yes"})") << false << "使用次數：0 次"
+        << "Global launches: 0";
+    QTest::newRow("ok false") << 200 << QByteArray(R"({"ok": false, "total": 9})") << false
+                              << zh_offline << en_offline;
+    QTest::newRow("total as text")
+        << 200 << QByteArray(R"({"ok":1,"total":" 42 "})") << false << "使用次數：42 次"
+        << "Global launches: 42";
+    QTest::newRow("negative") << 200 << QByteArray(R"({"ok": 1, "total": -12.9})") << false
+                              << "使用次數：-12 次"
+                              << "Global launches: -12";
+    QTest::newRow("plain number") << 200 << QByteArray("007\n") << false << "使用次數：7 次"
+                                  << "Global launches: 7";
+    QTest::newRow("other 2xx status") << 201 << QByteArray("+5") << false << "使用次數：5 次"
+                                      << "Global launches: 5";
+    QTest::newRow("404 with a valid body")
+        << 404 << QByteArray(R"({"ok": true, "total": 3})") << false << zh_offline << en_offline;
+    QTest::newRow("500 with a valid body")
+        << 500 << QByteArray(R"({"ok": true, "total": 3})") << false << zh_offline << en_offline;
+    QTest::newRow("byte-order mark") << 200 << QByteArray("\xEF\xBB\xBF{\"ok\": 1, \"total\": 3}")
+                                     << false << zh_offline << en_offline;
+    QTest::newRow("bytes that are not UTF-8 dropped")
+        << 200 << QByteArray("\xFF{\"ok\": 1, \"total\": 8\xC0}") << false << "使用次數：8 次"
+        << "Global launches: 8";
+    QTest::newRow("redirect followed")
+        << 200 << QByteArray(R"({"ok": 1, "total": 77})") << true << "使用次數：77 次"
+        << "Global launches: 77";
+    QTest::newRow("empty body") << 200 << QByteArray() << false << zh_offline << en_offline;
+    QTest::newRow("fraction as plain body")
+        << 200 << QByteArray("12.5") << false << zh_offline << en_offline;
+    // Read whole it would be the number 5; past 1 MiB the reply is given up.
+    QTest::newRow("body over 1 MiB")
+        << 200 << QByteArray(1024 * 1024 + 10, ' ') + "5" << false << zh_offline << en_offline;
+}
+
+void TestCounterClient::usage_lines_for_replies() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, redirected);
+    QFETCH(QString, zh);
+    QFETCH(QString, en);
+    server_.set_route("/reply", Route{Behaviour::answer, status, body, {}});
+    server_.set_route("/moved",
+                      Route{Behaviour::answer, 302, "see /reply", "Location: /reply\r\n"});
+    pelmira::COUNTER_URL = (server_.base_url() + (redirected ? "/moved" : "/reply")).toStdString();
+
+    std::optional<long long> total;
+    QVERIFY(ping(total));
+    QCOMPARE(QString::fromStdString(pelmira::usage_text("zh", total)), zh);
+    QCOMPARE(QString::fromStdString(pelmira::usage_text("en", total)), en);
+    QCOMPARE(server_.requests.size(), redirected ? 2 : 1);
+}
+
+void TestCounterClient::endless_reply() {
+    // Data keeps coming, so no time-out fires; only the size limit ends the request.
+    server_.set_route("/endless", Route{Behaviour::endless, 200, {}, {}});
+    pelmira::COUNTER_URL = (server_.base_url() + "/endless").toStdString();
+    std::optional<long long> total = 1;
+    QVERIFY(ping(total));
+    QCOMPARE(total, std::optional<long long>());
+}
+
+void TestCounterClient::time_out() {
+    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
+    std::optional<long long> total = 1;
+    QVERIFY(ping(total));
+    QCOMPARE(total, std::optional<long long>());
+    QCOMPARE(server_.requests.size(), 1);
+}
+
+void TestCounterClient::empty_endpoint() {
+    QVERIFY(QFile::remove(device_file()));
+    const int connections_before = server_.connections;
+    pelmira::COUNTER_URL.clear();
+    std::optional<long long> total = 1;
+    QVERIFY(ping(total));
+    QCOMPARE(total, std::optional<long long>());
+    QCOMPARE(server_.connections, connections_before);
+    // The identifier is still made first.
+    const QByteArray written = read_device_file();
+    QCOMPARE(written.size(), 53);
+    QVERIFY(kUuidV4.match(QString::fromLatin1(written.mid(15, 36))).hasMatch());
+}
+
+void TestCounterClient::https_checks_data() {
+    QTest::addColumn<bool>("trusted");         // the test's certificate is made a trusted root
+    QTest::addColumn<bool>("names_the_host");  // the certificate names 127.0.0.1
+    QTest::addColumn<bool>("to_plain_http");   // the endpoint redirects to the plain server
+    QTest::addColumn<std::optional<long long>>("total");
+
+    QTest::newRow("self-signed refused") << false << true << false << std::optional<long long>();
+    QTest::newRow("wrong host name refused")
+        << true << false << false << std::optional<long long>();
+    QTest::newRow("trusted and right name") << true << true << false << std::optional(31LL);
+    QTest::newRow("no redirect down to http") << true << true << true << std::optional<long long>();
+}
+
+void TestCounterClient::https_checks() {
+    QFETCH(bool, trusted);
+    QFETCH(bool, names_the_host);
+    QFETCH(bool, to_plain_http);
+    QFETCH(std::optional<long long>, total);
+
+    QSslConfiguration server_configuration = QSslConfiguration::defaultConfiguration();
+    server_configuration.setLocalCertificate(names_the_host ? ip_certificate_ : name_certificate_);
+    server_configuration.setPrivateKey(names_the_host ? ip_key_ : name_key_);
+    server_configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    CounterTestServer https;
+    QVERIFY(https.listen_tls(server_configuration));
+    https.set_route("/secure", Route{Behaviour::answer, 200, R"({"ok": 1, "total": 31})", {}});
+    server_.set_route("/plain", Route{Behaviour::answer, 200, R"({"ok": 1, "total": 32})", {}});
+    https.set_route("/down", Route{Behaviour::answer, 302, "see plain",
+                                   "Location: " + server_.base_url() + "/plain\r\n"});
+    pelmira::COUNTER_URL = (https.base_url() + (to_plain_http ? "/down" : "/secure")).toStdString();
+
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    if (trusted) {
+        QSslConfiguration client_configuration = saved;
+        client_configuration.addCaCertificate(ip_certificate_);
+        client_configuration.addCaCertificate(name_certificate_);
+        QSslConfiguration::setDefaultConfiguration(client_configuration);
+    }
+    std::optional<long long> result = 1;
+    const bool called = ping(result);
+    QSslConfiguration::setDefaultConfiguration(saved);
+    QVERIFY(called);
+    QCOMPARE(result, total);
+    // A refused certificate means no request was ever sent; a refused redirect never reaches
+    // the plain server.
+    QCOMPARE(https.requests.size(), trusted && names_the_host ? 1 : 0);
+    QCOMPARE(server_.requests.size(), 0);
+}
+
+void TestCounterClient::cancelling_drops_pending_result() {
+    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    pelmira::_ping_counter_async([calls](std::optional<long long>) { ++*calls; });
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
+
+    // What quitting does: abort the pending request and wait for the worker, without waiting
+    // for the 4 s time-out. Generous bound, this is no benchmark.
+    QElapsedTimer clock;
+    clock.start();
+    pelmira::cancel_counter_workers();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(100);
+    QCOMPARE(calls->load(), 0);
+}
+
+void TestCounterClient::window_usage_lines_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("zh");
+    QTest::addColumn<QString>("en");
+    QTest::newRow("total") << QByteArray("/window") << "使用次數：2024 次"
+                           << "Global launches: 2024";
+    QTest::newRow("offline") << QByteArray("/missing") << "全球使用次數：離線"
+                             << "Global launches: offline";
+}
+
+void TestCounterClient::window_usage_lines() {
+    QFETCH(QByteArray, path);
+    QFETCH(QString, zh);
+    QFETCH(QString, en);
+    server_.set_route("/window", Route{Behaviour::answer, 200, R"({"ok": 1, "total": 2024})", {}});
+    pelmira::COUNTER_URL = (server_.base_url() + path).toStdString();
+
+    // The window starts the counter 200 ms after it is built; the lines stay empty until then.
+    pelmira::App window;
+    QCOMPARE(window._usage_labels.size(), 2);
+    QCOMPARE(window._usage_labels[0]->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(window._usage_labels[0]->text(), zh, kWaitMs);
+    QCOMPARE(window._usage_labels[1]->text(), en);
+    QCOMPARE(server_.requests.size(), 1);
+}
+
+void TestCounterClient::quitting_while_pending() {
+    // A helper program builds the window against a server that never answers and quits 300 ms
+    // later, while the request is still pending.
+    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PELMIRA_COUNTER_URL", server_.base_url() + "/silent");
+    environment.insert("HOME", home_.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Otherwise Qt notes on stderr that it picked a runtime folder of its own.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(
+        runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    helper.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    helper.start(QStringLiteral(PELMIRA_SHUTDOWN_HELPER), QStringList());
+    QVERIFY(helper.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kWaitMs));
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(helper.readAllStandardError(), QByteArray());
+    QCOMPARE(server_.requests.size(), 1);  // the request really was pending
+    const QByteArray report = helper.readAllStandardOutput().trimmed();
+    qInfo("helper ran %lld ms in all; %s", static_cast<long long>(elapsed), report.constData());
+    // Generous: start-up, the 300 ms and the end together. Not waiting for the 4 s time-out is
+    // what counts.
+    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+}
+
+QTEST_MAIN(TestCounterClient)
+#include "test_counter_client.moc"

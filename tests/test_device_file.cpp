@@ -1,0 +1,320 @@
+// The configuration folder rules and the device file: what each content of "device.json" gives,
+// whether the file is kept byte for byte or rewritten, and the form of a new identifier.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "counter/config_dir.h"
+#include "counter/device_file.h"
+
+namespace fs = std::filesystem;
+using pelmira::PlatformEnvironment;
+
+namespace {
+
+const QRegularExpression kUuidV4(
+    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+
+// A made-up process: a platform name, a set of environment variables, a home folder.
+PlatformEnvironment environment(const std::string& platform, const fs::path& home,
+                                std::map<std::string, std::string> variables = {},
+                                const fs::path& program_dir = "/program/folder") {
+    PlatformEnvironment result;
+    result.platform = platform;
+    result.getenv = [variables](const std::string& name) -> std::optional<std::string> {
+        const auto found = variables.find(name);
+        return found == variables.end() ? std::nullopt : std::optional(found->second);
+    };
+    result.home = home;
+    result.program_dir = program_dir;
+    return result;
+}
+
+fs::path to_path(const QString& text) {
+    return fs::path(text.toStdString());
+}
+
+QByteArray read_bytes(const fs::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void write_bytes(const fs::path& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path.string()));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList folder_entries(const fs::path& folder) {
+    return QDir(QString::fromStdString(folder.string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray nested_arrays(int depth) {
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+}  // namespace
+
+class TestDeviceFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folder_rules_data();
+    void folder_rules();
+    void folder_fallbacks();
+    void first_start_and_later_starts();
+    void file_contents_data();
+    void file_contents();
+    void entry_that_is_no_file();
+    void new_identifiers();
+};
+
+void TestDeviceFile::folder_rules_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("appdata");  // "<unset>" for no variable, else its value
+    QTest::addColumn<QString>("folder");   // below the temporary folder
+
+    QTest::newRow("windows APPDATA") << "win32"
+                                     << "roaming"
+                                     << "roaming/Pelmira";
+    QTest::newRow("windows APPDATA unset: home") << "win32"
+                                                 << "<unset>"
+                                                 << "home/Pelmira";
+    QTest::newRow("any name beginning with win") << "windows"
+                                                 << "roaming"
+                                                 << "roaming/Pelmira";
+    QTest::newRow("macOS") << "darwin"
+                           << "roaming"
+                           << "home/Library/Application Support/Pelmira";
+    QTest::newRow("linux ignores APPDATA and XDG") << "linux"
+                                                   << "roaming"
+                                                   << "home/.config/Pelmira";
+    QTest::newRow("cygwin is no Windows") << "cygwin"
+                                          << "roaming"
+                                          << "home/.config/Pelmira";
+}
+
+void TestDeviceFile::folder_rules() {
+    QFETCH(QString, platform);
+    QFETCH(QString, appdata);
+    QFETCH(QString, folder);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const fs::path base = to_path(root.path());
+    std::map<std::string, std::string> variables{{"XDG_CONFIG_HOME", (base / "xdg").string()}};
+    if (appdata != QLatin1String("<unset>")) {
+        variables["APPDATA"] = (base / appdata.toStdString()).string();
+    }
+    const PlatformEnvironment env = environment(platform.toStdString(), base / "home", variables);
+
+    const fs::path expected = base / folder.toStdString();
+    QCOMPARE(pelmira::_config_dir(env), expected);
+    // Created with its missing parents.
+    QVERIFY(fs::is_directory(expected));
+    QCOMPARE(pelmira::_device_id_path(env), expected / "device.json");
+    QVERIFY(!fs::exists(base / "xdg"));
+}
+
+void TestDeviceFile::folder_fallbacks() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const fs::path base = to_path(root.path());
+    const fs::path program_dir = base / "program";
+    fs::create_directory(program_dir);
+
+    // An empty APPDATA on Windows: "Pelmira" under the working folder.
+    const QString saved_working_folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const fs::path relative =
+        pelmira::_config_dir(environment("win32", base / "home", {{"APPDATA", ""}}, program_dir));
+    QVERIFY(QDir::setCurrent(saved_working_folder));
+    QCOMPARE(relative, fs::path("Pelmira"));
+    QVERIFY(fs::is_directory(base / "Pelmira"));
+
+    // A folder that exists with other files in it: used, nothing in it touched.
+    const fs::path existing = base / "home" / ".config" / "Pelmira";
+    fs::create_directories(existing);
+    write_bytes(existing / "notes.txt", "keep me");
+    QCOMPARE(pelmira::_config_dir(environment("linux", base / "home", {}, program_dir)), existing);
+    QCOMPARE(read_bytes(existing / "notes.txt"), QByteArray("keep me"));
+
+    // A regular file named "Pelmira": the program's own folder, and the device file made there.
+    fs::create_directories(base / "blocked" / ".config");
+    write_bytes(base / "blocked" / ".config" / "Pelmira", "not a folder");
+    const PlatformEnvironment blocked = environment("linux", base / "blocked", {}, program_dir);
+    QCOMPARE(pelmira::_config_dir(blocked), program_dir);
+    const std::string identifier = pelmira::_ensure_device_id(blocked);
+    QVERIFY(kUuidV4.match(QString::fromStdString(identifier)).hasMatch());
+    QCOMPARE(read_bytes(program_dir / "device.json"),
+             QByteArray::fromStdString(pelmira::device_file_text(identifier)));
+    QCOMPARE(read_bytes(base / "blocked" / ".config" / "Pelmira"), QByteArray("not a folder"));
+
+    // No home folder known: the program's own folder, made absolute.
+    const PlatformEnvironment homeless = environment("linux", fs::path(), {}, "relative/program");
+    QCOMPARE(pelmira::_config_dir(homeless), fs::absolute("relative/program"));
+}
+
+void TestDeviceFile::first_start_and_later_starts() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const PlatformEnvironment env = environment("linux", to_path(root.path()) / "home");
+    const fs::path file = to_path(root.path()) / "home" / ".config" / "Pelmira" / "device.json";
+
+    const std::string identifier = pelmira::_ensure_device_id(env);
+    QVERIFY2(kUuidV4.match(QString::fromStdString(identifier)).hasMatch(), identifier.c_str());
+    const QByteArray written = read_bytes(file);
+    QCOMPARE(written.size(), 53);
+    QCOMPARE(written, "{\"device_id\": \"" + QByteArray::fromStdString(identifier) + "\"}");
+    // The replacement went through a temporary file; nothing of it is left.
+    QCOMPARE(folder_entries(file.parent_path()), QStringList{"device.json"});
+
+    // Later starts read the same identifier back and leave the file alone.
+    const auto modified = fs::last_write_time(file);
+    QCOMPARE(pelmira::_ensure_device_id(env), identifier);
+    QCOMPARE(pelmira::_ensure_device_id(env), identifier);
+    QCOMPARE(read_bytes(file), written);
+    QCOMPARE(fs::last_write_time(file), modified);
+}
+
+void TestDeviceFile::file_contents_data() {
+    QTest::addColumn<QByteArray>("contents");
+    // "<new>" for a new identifier written over the file; anything else is the result, with the
+    // file left byte for byte as it was.
+    QTest::addColumn<QString>("result");
+    const QString fresh = QStringLiteral("<new>");
+    const QString unknown = QStringLiteral("unknown");
+
+    // Objects with a non-empty device_id: that value, as text.
+    QTest::newRow("uuid") << QByteArray(R"({"device_id": "3f2b8a4e-0c1d-4e6f-8a9b-0123456789ab"})")
+                          << "3f2b8a4e-0c1d-4e6f-8a9b-0123456789ab";
+    QTest::newRow("other members, other layout")
+        << QByteArray("{\n  \"theme\": \"dark\",\n  \"device_id\": \"abc\"\n}\n") << "abc";
+    QTest::newRow("any text, unchanged")
+        << QByteArray(R"({"device_id": " é \u4e2d "})") << " é 中 ";
+    QTest::newRow("text 0") << QByteArray(R"({"device_id": "0"})") << "0";
+    QTest::newRow("text false") << QByteArray(R"({"device_id": "false"})") << "false";
+    QTest::newRow("number 42") << QByteArray(R"({"device_id": 42})") << "42";
+    QTest::newRow("negative number") << QByteArray(R"({"device_id": -7})") << "-7";
+    QTest::newRow("whole number beyond 64 bits")
+        << QByteArray(R"({"device_id": 123456789012345678901234567890})")
+        << "123456789012345678901234567890";
+    QTest::newRow("largest unsigned 64-bit")
+        << QByteArray(R"({"device_id": 18446744073709551615})") << "18446744073709551615";
+    QTest::newRow("fraction") << QByteArray(R"({"device_id": 12.5})") << "12.5";
+    QTest::newRow("true") << QByteArray(R"({"device_id": true})") << "true";
+    QTest::newRow("array") << QByteArray(R"({"device_id": ["a", 1]})") << R"(["a",1])";
+    QTest::newRow("object") << QByteArray(R"({"device_id": {"k": null}})") << R"({"k":null})";
+    QTest::newRow("repeated key: last wins")
+        << QByteArray(R"({"device_id": "a", "device_id": "b"})") << "b";
+    QTest::newRow("nested at the depth limit")
+        << QByteArray(R"({"device_id": "deep", "x": )" + nested_arrays(511) + "}") << "deep";
+
+    // Objects without a non-empty device_id: a new identifier.
+    QTest::newRow("empty text") << QByteArray(R"({"device_id": ""})") << fresh;
+    QTest::newRow("number 0") << QByteArray(R"({"device_id": 0})") << fresh;
+    QTest::newRow("number 0.0") << QByteArray(R"({"device_id": -0.0})") << fresh;
+    QTest::newRow("null") << QByteArray(R"({"device_id": null})") << fresh;
+    QTest::newRow("false") << QByteArray(R"({"device_id": false})") << fresh;
+    QTest::newRow("empty array") << QByteArray(R"({"device_id": []})") << fresh;
+    QTest::newRow("empty object") << QByteArray(R"({"device_id": {}})") << fresh;
+    QTest::newRow("no device_id") << QByteArray(R"({"theme": "dark"})") << fresh;
+    QTest::newRow("empty file object") << QByteArray("{}") << fresh;
+    QTest::newRow("repeated key, last empty")
+        << QByteArray(R"({"device_id": "a", "device_id": ""})") << fresh;
+
+    // Arrays and texts.
+    QTest::newRow("array naming device_id") << QByteArray(R"(["device_id"])") << unknown;
+    QTest::newRow("array of other texts") << QByteArray(R"(["a", "b"])") << fresh;
+    QTest::newRow("device_id one level down") << QByteArray(R"([["device_id"]])") << fresh;
+    QTest::newRow("empty array at top") << QByteArray("[]") << fresh;
+    QTest::newRow("text containing device_id") << QByteArray(R"("my device_id here")") << unknown;
+    QTest::newRow("other text") << QByteArray(R"("hello")") << fresh;
+    QTest::newRow("empty text at top") << QByteArray(R"("")") << fresh;
+
+    // Other values and damaged files: "unknown", nothing written.
+    QTest::newRow("number") << QByteArray("42") << unknown;
+    QTest::newRow("zero") << QByteArray("0") << unknown;
+    QTest::newRow("true at top") << QByteArray("true") << unknown;
+    QTest::newRow("false at top") << QByteArray("false") << unknown;
+    QTest::newRow("null at top") << QByteArray("null") << unknown;
+    QTest::newRow("empty file") << QByteArray() << unknown;
+    QTest::newRow("white space only") << QByteArray(" \r\n\t") << unknown;
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF{\"device_id\": \"abc\"}") << unknown;
+    QTest::newRow("text after the value") << QByteArray(R"({"device_id": "abc"} x)") << unknown;
+    QTest::newRow("two values") << QByteArray(R"({"device_id": "abc"}{})") << unknown;
+    QTest::newRow("cut short") << QByteArray(R"({"device_id": "abc")") << unknown;
+    QTest::newRow("comment") << QByteArray("// mine\n{\"device_id\": \"abc\"}") << unknown;
+    QTest::newRow("NaN") << QByteArray(R"({"device_id": NaN})") << unknown;
+    QTest::newRow("number beyond double range") << QByteArray(R"({"device_id": 1e400})") << unknown;
+    QTest::newRow("not UTF-8 in a text") << QByteArray("{\"device_id\": \"\xFF\"}") << unknown;
+    QTest::newRow("not UTF-8 outside") << QByteArray("{\"device_id\": \"abc\"}\xC0\xAF") << unknown;
+    QTest::newRow("too deep") << QByteArray(R"({"device_id": "deep", "x": )" + nested_arrays(512) +
+                                            "}")
+                              << unknown;
+    QTest::newRow("100000 levels") << nested_arrays(100000) << unknown;
+    QTest::newRow("100000 open objects") << QByteArray(100000, '{') << unknown;
+}
+
+void TestDeviceFile::file_contents() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, result);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const PlatformEnvironment env = environment("linux", to_path(root.path()));
+    const fs::path folder = to_path(root.path()) / ".config" / "Pelmira";
+    fs::create_directories(folder);
+    const fs::path file = folder / "device.json";
+    write_bytes(file, contents);
+
+    const QString identifier = QString::fromStdString(pelmira::_ensure_device_id(env));
+    if (result == QLatin1String("<new>")) {
+        QVERIFY2(kUuidV4.match(identifier).hasMatch(), qPrintable(identifier));
+        QCOMPARE(read_bytes(file),
+                 QByteArray::fromStdString(pelmira::device_file_text(identifier.toStdString())));
+        QCOMPARE(folder_entries(folder), QStringList{"device.json"});
+    } else {
+        QCOMPARE(identifier, result);
+        QCOMPARE(read_bytes(file), contents);
+    }
+}
+
+void TestDeviceFile::entry_that_is_no_file() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const PlatformEnvironment env = environment("linux", to_path(root.path()));
+    const fs::path entry = to_path(root.path()) / ".config" / "Pelmira" / "device.json";
+    fs::create_directories(entry / "inside");
+    QCOMPARE(pelmira::_ensure_device_id(env), std::string("unknown"));
+    QVERIFY(fs::is_directory(entry / "inside"));
+    QCOMPARE(folder_entries(entry.parent_path()), QStringList{"device.json"});
+}
+
+void TestDeviceFile::new_identifiers() {
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        const std::string identifier = pelmira::new_device_id();
+        QVERIFY2(kUuidV4.match(QString::fromStdString(identifier)).hasMatch(), identifier.c_str());
+        QVERIFY(seen.insert(identifier).second);
+    }
+    // The written form, by offset: brace, quoted key, colon, one space, quoted identifier, brace.
+    const std::string text = pelmira::device_file_text("01234567-89ab-4cde-8f01-23456789abcd");
+    QCOMPARE(text.size(), std::size_t{53});
+    QCOMPARE(text.substr(0, 1), std::string("{"));
+    QCOMPARE(text.substr(1, 11), std::string("\"device_id\""));
+    QCOMPARE(text.substr(12, 2), std::string(": "));
+    QCOMPARE(text.substr(14, 38), std::string("\"01234567-89ab-4cde-8f01-23456789abcd\""));
+    QCOMPARE(text.substr(52), std::string("}"));
+}
+
+QTEST_APPLESS_MAIN(TestDeviceFile)
+#include "test_device_file.moc"

@@ -1,0 +1,661 @@
+// Finding the pictures in the resource folder and loading them on both loading paths.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <QtTest>
+#include <optional>
+
+#include "resources/image_loading.h"
+#include "resources/picture_sizes.h"
+#include "resources/resource_folder.h"
+#include "resources/resource_lookup.h"
+#include "resources/toolkit_image_loader.h"
+
+using namespace pelmira;
+
+// A macro, since QSKIP has to return from the test function itself.
+#define SKIP_WITHOUT_LIBRARY()                          \
+    do {                                                \
+        if (!HAS_IMAGING) {                             \
+            QSKIP("built without the imaging library"); \
+        }                                               \
+    } while (false)
+
+using MaybeSize = std::optional<QSize>;
+Q_DECLARE_METATYPE(MaybeSize)
+Q_DECLARE_METATYPE(ImageLoader)
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+// Makes the given entries in `folder`; a name ending in '/' becomes a folder.
+void make_entries(const QString& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(folder).mkpath(name));
+            continue;
+        }
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+}
+
+// The folder's entry names in the order readdir gives them, "." and ".." left out.
+QStringList raw_listing(const QString& folder) {
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String("..")) {
+            names << name;
+        }
+    }
+    closedir(dir);
+    return names;
+}
+
+// A picture whose every pixel has a colour of its own, opaque.
+QImage distinct_pixels(int width, int height) {
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.setPixel(x, y, qRgba(10 * x, 20 * y, 7 * x + 3 * y, 255));
+        }
+    }
+    return picture;
+}
+
+QString save_png(const QString& folder, const QString& name, const QImage& picture) {
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!picture.save(path, "PNG")) {
+        return {};
+    }
+    return path;
+}
+
+QString save_bytes(const QString& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return path;
+}
+
+quint32 crc32_of(const QByteArray& bytes) {
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+QByteArray png_chunk(const char* kind, const QByteArray& data) {
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    const QByteArray body = QByteArray(kind) + data;
+    out << static_cast<quint32>(data.size());
+    out.writeRawData(body.constData(), static_cast<int>(body.size()));
+    out << crc32_of(body);
+    return chunk;
+}
+
+// A small, well-formed PNG file whose header declares the given size; its pixel data is a few
+// bytes only, as in a decompression bomb that relies on the decoder trusting the header.
+QByteArray png_declaring(quint32 width, quint32 height) {
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    const QByteArray pixels = qCompress(QByteArray(4096, '\0')).mid(4);  // the zlib stream
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", header) +
+           png_chunk("IDAT", pixels) + png_chunk("IEND", {});
+}
+
+QByteArray png_of(QImage picture) {
+    picture.fill(Qt::gray);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+MaybeSize size_of(const QPixmap& pixmap) {
+    return pixmap.isNull() ? std::nullopt : MaybeSize(pixmap.size());
+}
+
+}  // namespace
+
+class TestResources : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void folder_is_the_programs_own_folder();
+    void override_is_made_absolute();
+    void resource_path_joins_without_checking();
+    void stem_of_names_data();
+    void stem_of_names();
+    void find_resource_data();
+    void find_resource();
+    void first_match_in_raw_listing_order();
+    void exact_entry_needs_no_listing();
+    void missing_or_unusable_folder();
+
+    void round_half_even_data();
+    void round_half_even();
+    void subsample_factor_data();
+    void subsample_factor();
+    void scaling_with_library_data();
+    void scaling_with_library();
+    void subsampling_with_toolkit_data();
+    void subsampling_with_toolkit();
+    void subsample_keeps_every_factor_th_pixel_data();
+    void subsample_keeps_every_factor_th_pixel();
+    void library_keeps_alpha_and_colour_order();
+    void load_image_follows_has_imaging();
+    void unusable_paths_give_no_image_data();
+    void unusable_paths_give_no_image();
+    void library_failure_does_not_fall_back();
+    void picture_formats_data();
+    void picture_formats();
+    void oversized_pictures_are_refused_data();
+    void oversized_pictures_are_refused();
+    void shipped_pictures_load_at_header_width_data();
+    void shipped_pictures_load_at_header_width();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestResources::initTestCase() {
+    init_imaging();
+#ifdef PELMIRA_HAVE_GRAPHICSMAGICK
+    QVERIFY(HAS_IMAGING);
+#else
+    QVERIFY(!HAS_IMAGING);
+#endif
+    // Settled once: a second call changes nothing.
+    const bool first = HAS_IMAGING;
+    init_imaging();
+    QCOMPARE(HAS_IMAGING, first);
+}
+
+void TestResources::init() {
+    // Nothing in this Part may log, whatever goes wrong.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(dir_.isValid());
+}
+
+void TestResources::cleanup() {
+    set_resource_folder_override(std::nullopt);
+    // A fresh, empty folder for the next case.
+    QDir(dir_.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(dir_.path()));
+}
+
+void TestResources::folder_is_the_programs_own_folder() {
+    QCOMPARE(resource_folder(), QCoreApplication::applicationDirPath());
+    QVERIFY(QDir::isAbsolutePath(resource_folder()));
+    set_resource_folder_override(dir_.path());
+    QCOMPARE(resource_folder(), dir_.path());
+    set_resource_folder_override(std::nullopt);
+    QCOMPARE(resource_folder(), QCoreApplication::applicationDirPath());
+}
+
+void TestResources::override_is_made_absolute() {
+    set_resource_folder_override(QStringLiteral("some/relative"));
+    QVERIFY(QDir::isAbsolutePath(resource_folder()));
+    QCOMPARE(resource_folder(), QDir::current().absoluteFilePath(QStringLiteral("some/relative")));
+}
+
+void TestResources::resource_path_joins_without_checking() {
+    set_resource_folder_override(dir_.path());
+    QCOMPARE(resource_path(), dir_.path() + QLatin1Char('/'));
+    QCOMPARE(resource_path(QStringLiteral("logo.png")), dir_.path() + QStringLiteral("/logo.png"));
+    QVERIFY(!QFileInfo::exists(resource_path(QStringLiteral("logo.png"))));
+    // A folder that already ends in a separator gets none added.
+    set_resource_folder_override(QStringLiteral("/"));
+    QCOMPARE(resource_path(QStringLiteral("logo.png")), QStringLiteral("/logo.png"));
+    QCOMPARE(resource_path(), QStringLiteral("/"));
+}
+
+void TestResources::stem_of_names_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("one extension") << "logo.png"
+                                   << "logo";
+    QTest::newRow("last extension only") << "logo.small.png"
+                                         << "logo.small";
+    QTest::newRow("no extension") << "logo"
+                                  << "logo";
+    QTest::newRow("leading dot only") << ".png"
+                                      << ".png";
+    QTest::newRow("hidden name with extension") << ".logo.png"
+                                                << ".logo";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestResources::stem_of_names() {
+    QFETCH(QString, name);
+    QFETCH(QString, stem);
+    QCOMPARE(name_stem(name), stem);
+}
+
+void TestResources::find_resource_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("basename");
+    QTest::addColumn<QString>("found");  // empty: no path
+
+    const QString logo = QStringLiteral("logo.png");
+    QTest::newRow("exact name") << QStringList{"logo.png"} << logo << "logo.png";
+    QTest::newRow("exact name beats other matches")
+        << QStringList{"logo_a.png", "Logo.PNG", "logo.png", "logo.jpg"} << logo << "logo.png";
+    QTest::newRow("other letter case") << QStringList{"Logo.PNG"} << logo << "Logo.PNG";
+    QTest::newRow("all capitals, jpg") << QStringList{"LOGO.jpg"} << logo << "LOGO.jpg";
+    QTest::newRow("prefix match") << QStringList{"logo_small.jpg"} << logo << "logo_small.jpg";
+    QTest::newRow("longer word, ico") << QStringList{"logotype.ico"} << logo << "logotype.ico";
+    QTest::newRow("jpeg in capitals") << QStringList{"logo.JPEG"} << logo << "logo.JPEG";
+    QTest::newRow("stem not at the start") << QStringList{"mylogo.png"} << logo << "";
+    QTest::newRow("gif is no accepted suffix") << QStringList{"logo.gif"} << logo << "";
+    QTest::newRow("txt is no accepted suffix") << QStringList{"logo.txt"} << logo << "";
+    QTest::newRow("suffix must end the name") << QStringList{"logo.png.bak"} << logo << "";
+    QTest::newRow("no match among several")
+        << QStringList{"mylogo.png", "logo.gif", "logo.txt", "face.png"} << logo << "";
+    QTest::newRow("empty folder") << QStringList{} << logo << "";
+    QTest::newRow("folder named logo.png") << QStringList{"logo.png/"} << logo << "logo.png";
+    QTest::newRow("folder found by listing") << QStringList{"Logo.png/"} << logo << "Logo.png";
+    QTest::newRow("extension of basename plays no part") << QStringList{"face.png"} << "face.jpg"
+                                                         << "face.png";
+    QTest::newRow("Unicode lower case") << QStringList{"ÉCLAIR.PNG"} << "éclair.png"
+                                        << "ÉCLAIR.PNG";
+    QTest::newRow("hidden entries are listed") << QStringList{".logo.ico"} << ".logo.png"
+                                               << ".logo.ico";
+}
+
+void TestResources::find_resource() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, basename);
+    QFETCH(QString, found);
+    make_entries(dir_.path(), entries);
+    set_resource_folder_override(dir_.path());
+
+    const std::optional<QString> path = _ci_find_resource(basename);
+    if (found.isEmpty()) {
+        QCOMPARE(path, std::nullopt);
+    } else {
+        QCOMPARE(path, std::optional<QString>(dir_.path() + QLatin1Char('/') + found));
+    }
+}
+
+void TestResources::first_match_in_raw_listing_order() {
+    make_entries(dir_.path(), {"alogo.png", "logo_h.txt", "zz.png"});
+    set_resource_folder_override(dir_.path());
+    const QStringList suffixes{".png", ".JPG", ".jpeg", ".Ico"};
+    const QStringList stems{"logo", "Logo", "LOGO"};
+
+    // Matching entries are added in a scrambled order until the listing's first match is not
+    // the one that a sorted listing (with or without letter case) would put first, so that a
+    // lookup that sorts cannot pass by chance, whatever order this file system lists in.
+    QStringList matching;
+    QString expected;
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 37) % 61;
+        const QString name =
+            stems[n % 3] + QStringLiteral("_%1").arg(n, 2, 10, QLatin1Char('0')) + suffixes[n % 4];
+        make_entries(dir_.path(), {name});
+        matching << name;
+        QStringList sorted = matching;
+        sorted.sort(Qt::CaseSensitive);
+        const QString first_sorted = sorted.first();
+        sorted.sort(Qt::CaseInsensitive);
+        const QString first_caseless = sorted.first();
+        for (const QString& entry : raw_listing(dir_.path())) {
+            if (matching.contains(entry)) {
+                expected = entry;
+                break;
+            }
+        }
+        if (matching.size() >= 3 && expected != first_sorted && expected != first_caseless) {
+            break;
+        }
+        expected.clear();
+    }
+    if (expected.isEmpty()) {
+        QSKIP("this file system lists entries sorted");
+    }
+    QCOMPARE(_ci_find_resource(QStringLiteral("logo.png")),
+             std::optional<QString>(dir_.path() + QLatin1Char('/') + expected));
+}
+
+void TestResources::exact_entry_needs_no_listing() {
+    if (geteuid() == 0) {
+        QSKIP("root reads every folder, so an unlistable folder cannot be made");
+    }
+    make_entries(dir_.path(), {"logo.png", "face_small.png"});
+    QFile::Permissions searchable_only = QFile::ExeOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(dir_.path(), searchable_only));
+    set_resource_folder_override(dir_.path());
+
+    const auto logo = _ci_find_resource(QStringLiteral("logo.png"));
+    const auto face = _ci_find_resource(QStringLiteral("face.png"));  // would need a listing
+    QVERIFY(
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(logo, std::optional<QString>(dir_.path() + QStringLiteral("/logo.png")));
+    QCOMPARE(face, std::nullopt);
+}
+
+void TestResources::missing_or_unusable_folder() {
+    const QString missing = dir_.path() + QStringLiteral("/missing");
+    set_resource_folder_override(missing);
+    QCOMPARE(_ci_find_resource(QStringLiteral("logo.png")), std::nullopt);
+    const QString path = resource_path(QStringLiteral("logo.png"));
+    QCOMPARE(path, missing + QStringLiteral("/logo.png"));
+    QVERIFY(load_image(path, 100).isNull());
+    QVERIFY(load_image_with(ImageLoader::toolkit, path, 100).isNull());
+    QVERIFY(load_image_with(ImageLoader::imaging_library, path, 100).isNull());
+
+    // A file in place of the folder cannot be listed either.
+    make_entries(dir_.path(), {"plain_file"});
+    set_resource_folder_override(dir_.path() + QStringLiteral("/plain_file"));
+    QCOMPARE(_ci_find_resource(QStringLiteral("logo.png")), std::nullopt);
+}
+
+void TestResources::round_half_even_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("0.5 to 0") << 0.5 << 0.0;
+    QTest::newRow("1.5 to 2") << 1.5 << 2.0;
+    QTest::newRow("2.5 to 2") << 2.5 << 2.0;
+    QTest::newRow("3.5 to 4") << 3.5 << 4.0;
+    QTest::newRow("below half") << 2.4999999999999996 << 2.0;
+    QTest::newRow("above half") << 2.5000000000000004 << 3.0;
+    QTest::newRow("whole") << 7.0 << 7.0;
+    QTest::newRow("negative half") << -2.5 << -2.0;
+}
+
+void TestResources::round_half_even() {
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(pelmira::round_half_even(value), rounded);
+}
+
+void TestResources::subsample_factor_data() {
+    QTest::addColumn<int>("picture_width");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("smaller never enlarges") << 50 << 100 << 1;
+    QTest::newRow("149 rounds down to 1") << 149 << 100 << 1;
+    QTest::newRow("150 is 1.5, goes to 2") << 150 << 100 << 2;
+    QTest::newRow("250 is 2.5, goes to 2") << 250 << 100 << 2;
+    QTest::newRow("350 is 3.5, goes to 4") << 350 << 100 << 4;
+    QTest::newRow("400 is 4") << 400 << 100 << 4;
+}
+
+void TestResources::subsample_factor() {
+    QFETCH(int, picture_width);
+    QFETCH(int, requested);
+    QFETCH(int, factor);
+    QCOMPARE(pelmira::subsample_factor(picture_width, requested), factor);
+}
+
+void TestResources::scaling_with_library_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<std::optional<int>>("width");
+    QTest::addColumn<MaybeSize>("result");
+    QTest::newRow("reduced") << QSize(400, 300) << std::optional<int>(100)
+                             << MaybeSize(QSize(100, 75));
+    QTest::newRow("enlarged") << QSize(50, 40) << std::optional<int>(100)
+                              << MaybeSize(QSize(100, 80));
+    QTest::newRow("height of 0") << QSize(500, 4) << std::optional<int>(100) << MaybeSize();
+    QTest::newRow("height truncated")
+        << QSize(300, 299) << std::optional<int>(100) << MaybeSize(QSize(100, 99));
+    QTest::newRow("natural size") << QSize(400, 300) << std::optional<int>()
+                                  << MaybeSize(QSize(400, 300));
+    QTest::newRow("width 0") << QSize(400, 300) << std::optional<int>(0) << MaybeSize();
+    QTest::newRow("negative width") << QSize(400, 300) << std::optional<int>(-100) << MaybeSize();
+}
+
+void TestResources::scaling_with_library() {
+    SKIP_WITHOUT_LIBRARY();
+    QFETCH(QSize, picture);
+    QFETCH(std::optional<int>, width);
+    QFETCH(MaybeSize, result);
+    const QString path = save_png(dir_.path(), QStringLiteral("picture.png"),
+                                  distinct_pixels(picture.width(), picture.height()));
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(size_of(load_image_with(ImageLoader::imaging_library, path, width)), result);
+}
+
+void TestResources::subsampling_with_toolkit_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<std::optional<int>>("width");
+    QTest::addColumn<MaybeSize>("result");
+    const std::optional<int> hundred = 100;
+    QTest::newRow("250 wide, factor 2") << QSize(250, 101) << hundred << MaybeSize(QSize(125, 51));
+    QTest::newRow("350 wide, factor 4") << QSize(350, 70) << hundred << MaybeSize(QSize(88, 18));
+    QTest::newRow("149 wide, factor 1") << QSize(149, 30) << hundred << MaybeSize(QSize(149, 30));
+    QTest::newRow("150 wide, factor 2") << QSize(150, 75) << hundred << MaybeSize(QSize(75, 38));
+    QTest::newRow("50 wide, never enlarged")
+        << QSize(50, 40) << hundred << MaybeSize(QSize(50, 40));
+    QTest::newRow("natural size") << QSize(400, 300) << std::optional<int>()
+                                  << MaybeSize(QSize(400, 300));
+    QTest::newRow("width 0") << QSize(400, 300) << std::optional<int>(0) << MaybeSize();
+    QTest::newRow("negative width") << QSize(400, 300) << std::optional<int>(-100) << MaybeSize();
+}
+
+void TestResources::subsampling_with_toolkit() {
+    QFETCH(QSize, picture);
+    QFETCH(std::optional<int>, width);
+    QFETCH(MaybeSize, result);
+    const QString path = save_png(dir_.path(), QStringLiteral("picture.png"),
+                                  distinct_pixels(picture.width(), picture.height()));
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(size_of(load_image_with(ImageLoader::toolkit, path, width)), result);
+}
+
+void TestResources::subsample_keeps_every_factor_th_pixel_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("32-bit, factor 2") << QImage::Format_ARGB32 << 2;
+    QTest::newRow("32-bit, factor 3") << QImage::Format_ARGB32 << 3;
+    QTest::newRow("24-bit, factor 2") << QImage::Format_RGB888 << 2;
+    QTest::newRow("64-bit, factor 3") << QImage::Format_RGBA64 << 3;
+    QTest::newRow("palette, factor 2") << QImage::Format_Indexed8 << 2;
+}
+
+void TestResources::subsample_keeps_every_factor_th_pixel() {
+    QFETCH(QImage::Format, format);
+    QFETCH(int, factor);
+    const QImage source = distinct_pixels(7, 5).convertToFormat(format);
+    const QImage result = subsample(source, factor);
+    QCOMPARE(result.size(), QSize((7 + factor - 1) / factor, (5 + factor - 1) / factor));
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            QCOMPARE(result.pixel(x, y), source.pixel(x * factor, y * factor));
+        }
+    }
+}
+
+void TestResources::library_keeps_alpha_and_colour_order() {
+    SKIP_WITHOUT_LIBRARY();
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 2; ++y) {
+        picture.setPixel(2, y, qRgba(255, 0, 0, 255));
+        picture.setPixel(3, y, qRgba(0, 0, 255, 128));
+    }
+    const QString path = save_png(dir_.path(), QStringLiteral("alpha.png"), picture);
+    const QImage loaded = load_image_with(ImageLoader::imaging_library, path, std::nullopt)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(loaded.size(), QSize(4, 2));
+    QCOMPARE(qAlpha(loaded.pixel(0, 1)), 0);
+    QCOMPARE(loaded.pixel(2, 1), qRgba(255, 0, 0, 255));
+    QCOMPARE(qAlpha(loaded.pixel(3, 0)), 128);
+    QCOMPARE(qBlue(loaded.pixel(3, 0)), 255);
+    QCOMPARE(qRed(loaded.pixel(3, 0)), 0);
+
+    // An opaque picture stays opaque.
+    const QString opaque = save_png(dir_.path(), QStringLiteral("opaque.png"),
+                                    distinct_pixels(6, 6).convertToFormat(QImage::Format_RGB32));
+    const QImage solid =
+        load_image_with(ImageLoader::imaging_library, opaque, std::nullopt).toImage();
+    QCOMPARE(solid.convertToFormat(QImage::Format_ARGB32).pixel(5, 5),
+             distinct_pixels(6, 6).pixel(5, 5));
+}
+
+void TestResources::load_image_follows_has_imaging() {
+    // 250 wide at 100: the library makes it 100 wide, the subsample 125 wide.
+    const QString path =
+        save_png(dir_.path(), QStringLiteral("picture.png"), distinct_pixels(250, 100));
+    const ImageLoader chosen = HAS_IMAGING ? ImageLoader::imaging_library : ImageLoader::toolkit;
+    const QPixmap loaded = load_image(path, 100);
+    QCOMPARE(loaded.width(), HAS_IMAGING ? 100 : 125);
+    QCOMPARE(loaded.toImage(), load_image_with(chosen, path, 100).toImage());
+    QCOMPARE(load_image(path).size(), QSize(250, 100));
+}
+
+void TestResources::unusable_paths_give_no_image_data() {
+    QTest::addColumn<ImageLoader>("loader");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");  // empty: nothing is written
+
+    const QByteArray garbage("this is no picture at all, just words");
+    for (const auto& [loader, label] :
+         {std::pair{ImageLoader::imaging_library, "library"}, {ImageLoader::toolkit, "toolkit"}}) {
+        const QByteArray tag(label);
+        QTest::newRow(tag + ", missing file") << loader << "missing.png" << QByteArray();
+        QTest::newRow(tag + ", empty path") << loader << "" << QByteArray();
+        QTest::newRow(tag + ", folder as path") << loader << "folder/" << QByteArray();
+        QTest::newRow(tag + ", undecodable png") << loader << "logo.png" << garbage;
+        QTest::newRow(tag + ", undecodable jpg") << loader << "logo.jpg" << garbage;
+        QTest::newRow(tag + ", undecodable ico") << loader << "logo.ico" << garbage;
+        QTest::newRow(tag + ", empty file") << loader << "logo.png" << QByteArray("");
+        QTest::newRow(tag + ", truncated png")
+            << loader << "logo.png" << png_declaring(64, 64).left(40);
+    }
+}
+
+void TestResources::unusable_paths_give_no_image() {
+    QFETCH(ImageLoader, loader);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
+    QString path;
+    if (name.endsWith(QLatin1Char('/'))) {
+        make_entries(dir_.path(), {name});
+        path = dir_.path() + QLatin1Char('/') + name.chopped(1);
+    } else if (!name.isEmpty()) {
+        path = dir_.path() + QLatin1Char('/') + name;
+        if (!content.isNull()) {
+            QVERIFY(!save_bytes(dir_.path(), name, content).isEmpty());
+        }
+    }
+    QVERIFY(load_image_with(loader, path, 100).isNull());
+    QVERIFY(load_image_with(loader, path, std::nullopt).isNull());
+}
+
+void TestResources::library_failure_does_not_fall_back() {
+    SKIP_WITHOUT_LIBRARY();
+    // A picture that the toolkit reads but that the library cannot scale (its height would
+    // become 0) gives no image rather than the toolkit's subsample.
+    const QString path = save_png(dir_.path(), QStringLiteral("flat.png"), distinct_pixels(500, 4));
+    QVERIFY(!load_image_with(ImageLoader::toolkit, path, 100).isNull());
+    QVERIFY(load_image_with(ImageLoader::imaging_library, path, 100).isNull());
+    QVERIFY(load_image(path, 100).isNull());
+}
+
+void TestResources::picture_formats_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("library_reads");
+    QTest::newRow("png") << QByteArray("png") << true;
+    QTest::newRow("jpeg") << QByteArray("jpg") << true;
+    QTest::newRow("ico") << QByteArray("ico") << true;
+    QTest::newRow("bmp") << QByteArray("bmp") << true;
+    // Formats the toolkit reads but the library is never given: no image rather than a
+    // fallback to the toolkit.
+    QTest::newRow("xpm") << QByteArray("xpm") << false;
+    QTest::newRow("ppm") << QByteArray("ppm") << false;
+    QTest::newRow("xbm") << QByteArray("xbm") << false;
+}
+
+void TestResources::picture_formats() {
+    QFETCH(QByteArray, format);
+    QFETCH(bool, library_reads);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(distinct_pixels(32, 16).save(&buffer, format.constData()));
+    // Named logo.png whatever the content: both loaders go by the content.
+    const QString path = save_bytes(dir_.path(), QStringLiteral("logo.png"), buffer.data());
+    QCOMPARE(size_of(load_image_with(ImageLoader::toolkit, path, 16)), MaybeSize(QSize(16, 8)));
+    if (!HAS_IMAGING) {
+        return;
+    }
+    QCOMPARE(size_of(load_image_with(ImageLoader::imaging_library, path, 16)),
+             library_reads ? MaybeSize(QSize(16, 8)) : MaybeSize());
+}
+
+void TestResources::oversized_pictures_are_refused_data() {
+    QTest::addColumn<ImageLoader>("loader");
+    QTest::addColumn<QByteArray>("content");
+    for (const auto& [loader, label] :
+         {std::pair{ImageLoader::imaging_library, "library"}, {ImageLoader::toolkit, "toolkit"}}) {
+        const QByteArray tag(label);
+        QTest::newRow(tag + ", declares 100000 x 100000")
+            << loader << png_declaring(100000, 100000);
+        // Complete pictures, small in memory, whose only fault is a side beyond the limit.
+        QTest::newRow(tag + ", 16385 x 1")
+            << loader << png_of(QImage(16385, 1, QImage::Format_RGB32));
+        QTest::newRow(tag + ", 1 x 16385")
+            << loader << png_of(QImage(1, 16385, QImage::Format_RGB32));
+        QTest::newRow(tag + ", declares 9000 x 9000") << loader << png_declaring(9000, 9000);
+    }
+}
+
+void TestResources::oversized_pictures_are_refused() {
+    QFETCH(ImageLoader, loader);
+    QFETCH(QByteArray, content);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
+    const QString path = save_bytes(dir_.path(), QStringLiteral("bomb.png"), content);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(load_image_with(loader, path, 100).isNull());
+    QVERIFY(load_image_with(loader, path, std::nullopt).isNull());
+}
+
+void TestResources::shipped_pictures_load_at_header_width_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::newRow("logo at 100") << "logo.png" << 100;
+    QTest::newRow("face at 100") << "face.png" << 100;
+    QTest::newRow("face at 120") << "face.png" << 120;
+}
+
+void TestResources::shipped_pictures_load_at_header_width() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    const QString path = QStringLiteral(PELMIRA_ASSETS_DIR "/") + name;
+    QVERIFY(QFileInfo::exists(path));
+    const QPixmap natural = load_image_with(ImageLoader::toolkit, path, std::nullopt);
+    QVERIFY(natural.hasAlphaChannel());
+    QVERIFY(!load_image_with(ImageLoader::toolkit, path, width).isNull());
+    if (HAS_IMAGING) {
+        QCOMPARE(load_image_with(ImageLoader::imaging_library, path, width).width(), width);
+    }
+}
+
+QTEST_MAIN(TestResources)
+#include "test_resources.moc"
