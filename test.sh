@@ -27,4 +27,18 @@ build_and_test() {
     ctest --test-dir "$build" --output-on-failure -j"$jobs" "${ctest_args[@]}"
 }
 
+# 1. The suite as shipped (optimised), with the benchmarks built so that they keep compiling.
 build_and_test tests -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON
+
+# 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or
+#    undefined behaviour ends the test that met it.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+build_and_test asan -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undefined
+
+# 3. The counter tests once more under ThreadSanitizer, for races between the counter worker and
+#    the UI thread. Qt's own libraries are not instrumented; the suppressions name only reports
+#    that lie wholly inside them.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/sanitizers/tsan.supp"
+build_and_test tsan -R "counter" -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=thread

@@ -89,7 +89,10 @@ void CounterWorker::cancel_locked() {
         QMetaObject::invokeMethod(
             relay_,
             [this] {
-                if (reply_ != nullptr) {
+                // A reply that has already failed finishes by itself; aborting it again only
+                // makes Qt complain.
+                if (reply_ != nullptr && !reply_->isFinished() &&
+                    reply_->error() == QNetworkReply::NoError) {
                     reply_->abort();
                 }
             },

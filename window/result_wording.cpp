@@ -9,83 +9,124 @@ namespace {
 constexpr double kLowBandBelow = 10.0;
 constexpr double kHighBandAbove = 70.0;
 
-std::string_view yes_no(Language language, bool value) {
-    return language == Language::zh ? (value ? "有" : "無") : (value ? "Yes" : "No");
+// Everything that differs between the Chinese and the English result texts.
+struct Wording {
+    std::string_view result_prefix;
+    std::string_view age, age_unit, sex, female, male, family_history, emphysema, size, type,
+        upper_lobe, count, spiculation;
+    std::string_view yes, no, upper_yes, upper_no;
+    std::string_view diameter, volume_open, volume_close;
+    std::string_view item_separator, items_end, probability;
+    std::string_view (*type_map)(std::string_view);
+};
+
+constexpr Wording kChinese{
+    .result_prefix = "惡性風險估計：",
+    .age = "年齡 ",
+    .age_unit = " 歲",
+    .sex = "性別 ",
+    .female = "女",
+    .male = "男",
+    .family_history = "家族史 ",
+    .emphysema = "肺氣腫 ",
+    .size = "大小 ",
+    .type = "型態 ",
+    .upper_lobe = "上葉 ",
+    .count = "結節數 ",
+    .spiculation = "棘狀 ",
+    .yes = "有",
+    .no = "無",
+    .upper_yes = "是",
+    .upper_no = "否",
+    .diameter = " mm 直徑",
+    .volume_open = "（由體積 ",
+    .volume_close = " 換算）",
+    .item_separator = "；",
+    .items_end = "。\nlog-odds = ",
+    .probability = "，機率 p = ",
+    .type_map = type_map_zh,
+};
+
+constexpr Wording kEnglish{
+    .result_prefix = "Estimated malignancy risk: ",
+    .age = "Age ",
+    .age_unit = "",
+    .sex = "Sex ",
+    .female = "Female",
+    .male = "Male",
+    .family_history = "Family history ",
+    .emphysema = "Emphysema ",
+    .size = "Size ",
+    .type = "Type ",
+    .upper_lobe = "Upper lobe ",
+    .count = "Count ",
+    .spiculation = "Spiculation ",
+    .yes = "Yes",
+    .no = "No",
+    .upper_yes = "Yes",
+    .upper_no = "No",
+    .diameter = " mm diameter",
+    .volume_open = " (from volume ",
+    .volume_close = ")",
+    .item_separator = "; ",
+    .items_end = ".\nlog-odds = ",
+    .probability = ", p = ",
+    .type_map = type_map_en,
+};
+
+const Wording& wording(Language language) {
+    return language == Language::zh ? kChinese : kEnglish;
 }
 
-std::string size_description(Language language, const ResultDetails& d) {
-    std::string text = format_fixed(d.size_mm, 1);
-    if (language == Language::zh) {
-        text += " mm 直徑";
-        if (d.volume) {
-            text += "（由體積 ";
-            text += format_general6(d.volume->volume);
-            text += ' ';
-            text += d.volume->unit;
-            text += " 換算）";
+std::string detail_line(const Wording& w, const ResultDetails& d) {
+    const auto flag = [&w](bool value) { return value ? w.yes : w.no; };
+    std::string text;
+    text.reserve(256);
+    const auto item = [&](std::string_view label, std::string_view value) {
+        if (!text.empty()) {
+            text += w.item_separator;
         }
-    } else {
-        text += " mm diameter";
-        if (d.volume) {
-            text += " (from volume ";
-            text += format_general6(d.volume->volume);
-            text += ' ';
-            text += d.volume->unit;
-            text += ')';
-        }
+        text += label;
+        text += value;
+    };
+    item(w.age, format_fixed(d.age, 0));
+    text += w.age_unit;
+    item(w.sex, d.female ? w.female : w.male);
+    item(w.family_history, flag(d.family_history));
+    item(w.emphysema, flag(d.emphysema));
+    std::string size = format_fixed(d.size_mm, 1);
+    size += w.diameter;
+    if (d.volume) {
+        size += w.volume_open;
+        size += format_general6(d.volume->volume);
+        size += ' ';
+        size += d.volume->unit;
+        size += w.volume_close;
     }
+    item(w.size, size);
+    item(w.type, w.type_map(d.type));
+    item(w.upper_lobe, d.upper_lobe ? w.upper_yes : w.upper_no);
+    item(w.count, std::to_string(d.count));
+    item(w.spiculation, flag(d.spiculation));
+    text += w.items_end;
+    text += format_fixed(d.lo, 4);
+    text += w.probability;
+    text += format_fixed(d.p, 4);
     return text;
 }
 
-std::string detail_line_zh(const ResultDetails& d) {
-    std::string text;
-    text.reserve(256);
-    text += "年齡 " + format_fixed(d.age, 0) + " 歲";
-    text += "；性別 ";
-    text += d.female ? "女" : "男";
-    text += "；家族史 ";
-    text += yes_no(Language::zh, d.family_history);
-    text += "；肺氣腫 ";
-    text += yes_no(Language::zh, d.emphysema);
-    text += "；大小 " + size_description(Language::zh, d);
-    text += "；型態 ";
-    text += type_map_zh(d.type);
-    text += "；上葉 ";
-    text += d.upper_lobe ? "是" : "否";
-    text += "；結節數 " + std::to_string(d.count);
-    text += "；棘狀 ";
-    text += yes_no(Language::zh, d.spiculation);
-    text += "。\nlog-odds = " + format_fixed(d.lo, 4);
-    text += "，機率 p = " + format_fixed(d.p, 4);
-    return text;
+std::string_view type_map_zh_of(std::string_view type) {
+    return type_map_zh(type);
 }
-
-std::string detail_line_en(const ResultDetails& d) {
-    std::string text;
-    text.reserve(256);
-    text += "Age " + format_fixed(d.age, 0);
-    text += "; Sex ";
-    text += d.female ? "Female" : "Male";
-    text += "; Family history ";
-    text += yes_no(Language::en, d.family_history);
-    text += "; Emphysema ";
-    text += yes_no(Language::en, d.emphysema);
-    text += "; Size " + size_description(Language::en, d);
-    text += "; Type ";
-    text += type_map_en(d.type);
-    text += "; Upper lobe ";
-    text += yes_no(Language::en, d.upper_lobe);
-    text += "; Count " + std::to_string(d.count);
-    text += "; Spiculation ";
-    text += yes_no(Language::en, d.spiculation);
-    text += ".\nlog-odds = " + format_fixed(d.lo, 4);
-    text += ", p = " + format_fixed(d.p, 4);
-    return text;
+std::string_view type_map_en_of(std::string_view type) {
+    return type_map_en(type);
 }
 
 }  // namespace
 
-double rounded_percentage(double p) { return round_to_decimals(p * 100.0, 2); }
+double rounded_percentage(double p) {
+    return round_to_decimals(p * 100.0, 2);
+}
 
 RiskBand risk_band(double pct) {
     if (pct < kLowBandBelow) {
@@ -98,16 +139,22 @@ RiskBand risk_band(double pct) {
 }
 
 std::string_view type_map_zh(std::string_view type) {
-    if (type == "solid") return "實性";
-    if (type == "part-solid") return "部份實性";
-    if (type == "nonsolid") return "非實性/毛玻璃";
+    if (type == "solid")
+        return "實性";
+    if (type == "part-solid")
+        return "部份實性";
+    if (type == "nonsolid")
+        return "非實性/毛玻璃";
     return type;
 }
 
 std::string_view type_map_en(std::string_view type) {
-    if (type == "solid") return "Solid";
-    if (type == "part-solid") return "Part-solid";
-    if (type == "nonsolid") return "Nonsolid / ground-glass";
+    if (type == "solid")
+        return "Solid";
+    if (type == "part-solid")
+        return "Part-solid";
+    if (type == "nonsolid")
+        return "Nonsolid / ground-glass";
     return type;
 }
 
@@ -130,16 +177,11 @@ std::string advice_line(Language language, RiskBand band) {
 }
 
 ResultTexts word_result(Language language, double pct, const ResultDetails& details) {
-    const std::string shown_pct = format_fixed(pct, 2);
+    const Wording& w = wording(language);
     ResultTexts texts;
-    if (language == Language::zh) {
-        texts.res = "惡性風險估計：" + shown_pct + "%";
-        texts.detail = detail_line_zh(details);
-    } else {
-        texts.res = "Estimated malignancy risk: " + shown_pct + "%";
-        texts.detail = detail_line_en(details);
-    }
+    texts.res = std::string(w.result_prefix) + format_fixed(pct, 2) + "%";
     texts.prompt = advice_line(language, risk_band(pct));
+    texts.detail = detail_line(w, details);
     return texts;
 }
 

@@ -1,0 +1,68 @@
+// The widget-free work: the model, the two readings and the whole calculation from the thirteen
+// field texts to the six result texts.
+#include <benchmark/benchmark.h>
+
+#include "model/brock_model.h"
+#include "model/number_reading.h"
+#include "window/calculation.h"
+
+using namespace pelmira;
+
+static void BM_brock_probability(benchmark::State& state) {
+    double size_mm = 8.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(size_mm);
+        auto result = brock_probability(60.0, false, false, false, size_mm, "solid", false, 1, false);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_brock_probability);
+
+static void BM_volume_to_equiv_diameter(benchmark::State& state) {
+    double volume = 1000.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(volume);
+        benchmark::DoNotOptimize(volume_to_equiv_diameter_mm(volume));
+    }
+}
+BENCHMARK(BM_volume_to_equiv_diameter);
+
+static void BM_read_decimal(benchmark::State& state, const char* text) {
+    for (auto _ : state) {
+        auto reading = read_decimal(text);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK_CAPTURE(BM_read_decimal, plain, "60");
+BENCHMARK_CAPTURE(BM_read_decimal, exponent, "2.68082573e2");
+BENCHMARK_CAPTURE(BM_read_decimal, full_width_blanks, "\u3000６０．５\u3000");
+BENCHMARK_CAPTURE(BM_read_decimal, rejected, "abc");
+
+static void BM_read_whole_number(benchmark::State& state, const char* text) {
+    for (auto _ : state) {
+        auto reading = read_whole_number(text);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK_CAPTURE(BM_read_whole_number, plain, "1");
+BENCHMARK_CAPTURE(BM_read_whole_number, thirty_digits, "123456789012345678901234567890");
+
+static void BM_calculate(benchmark::State& state, FormInputs inputs) {
+    for (auto _ : state) {
+        auto outcome = calculate(inputs);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK_CAPTURE(BM_calculate, defaults, FormInputs{});
+BENCHMARK_CAPTURE(BM_calculate, volume_mode, [] {
+    FormInputs inputs;
+    inputs.size_mode = "volume";
+    inputs.volume = "1";
+    inputs.volume_unit = "cm³";
+    return inputs;
+}());
+BENCHMARK_CAPTURE(BM_calculate, input_error, [] {
+    FormInputs inputs;
+    inputs.count = "0";
+    return inputs;
+}());

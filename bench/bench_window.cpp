@@ -1,0 +1,72 @@
+// The window: Calculate with its label updates, and building the whole window with and without
+// pictures, with and without the counter worker started at once.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "counter/counter_client.h"
+#include "counter/counter_request.h"
+#include "resources/image_loading.h"
+#include "resources/resource_folder.h"
+#include "window/app.h"
+
+using namespace pelmira;
+
+namespace {
+// A local address that accepts nothing: the worker fails at once and never reaches the network.
+constexpr const char* kClosedEndpoint = "http://127.0.0.1:9/";
+
+void drain_events() { QCoreApplication::processEvents(); }
+}  // namespace
+
+static void BM_on_calc(benchmark::State& state) {
+    App app;
+    app.show();
+    drain_events();
+    // Alternate two inputs so that every call really changes the labels.
+    bool flip = false;
+    for (auto _ : state) {
+        app.age_var->set(flip ? QStringLiteral("60") : QStringLiteral("61"));
+        flip = !flip;
+        app.on_calc();
+    }
+}
+BENCHMARK(BM_on_calc)->Unit(benchmark::kMicrosecond);
+
+static void BM_build_window(benchmark::State& state) {
+    const bool with_pictures = state.range(0) != 0;
+    const bool start_counter = state.range(1) != 0;
+    QTemporaryDir empty_folder;
+    set_resource_folder_override(with_pictures ? QString(PELMIRA_ASSETS_DIR) : empty_folder.path());
+    COUNTER_URL = kClosedEndpoint;
+    for (auto _ : state) {
+        App app;
+        app.show();
+        if (start_counter) {
+            app._init_usage_counter();
+        }
+        drain_events();
+        state.PauseTiming();
+        app.close();
+        cancel_counter_workers();
+        state.ResumeTiming();
+    }
+    set_resource_folder_override(std::nullopt);
+}
+BENCHMARK(BM_build_window)
+    ->ArgNames({"pictures", "counter"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    init_imaging();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    cancel_counter_workers();
+    return 0;
+}
