@@ -31,7 +31,11 @@ constexpr qint64 kStreamChunk = 64 * 1024;
 
 CounterTestServer::CounterTestServer(QObject* parent) : QObject(parent) {}
 
-CounterTestServer::~CounterTestServer() = default;
+CounterTestServer::~CounterTestServer() {
+    // The server goes first: deleting it closes its sockets, whose handlers still use the
+    // members declared after it.
+    server_.reset();
+}
 
 bool CounterTestServer::listen_plain() {
     server_ = std::make_unique<QTcpServer>();

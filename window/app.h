@@ -2,11 +2,13 @@
 // English page second, both over one shared input state.
 #pragma once
 
+#include <QDesktopServices>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -51,6 +53,11 @@ public:
     // Sets the usage line of every page from the launch total, or the offline text.
     void _apply(std::optional<long long> total);
 
+    // The header's "(open folder)" link: shows the resource folder in the file manager.
+    void _open_dir();
+    // The footer's credit link: opens the provider's channel page in the web browser.
+    void _open_credit();
+
     // Input state.
     TextVar* age_var = nullptr;
     TextVar* sex_var = nullptr;
@@ -85,6 +92,9 @@ public:
     QList<ScrollPage*> _scroll_pages;  // Chinese page first
 
     MessagePresenter show_message = show_message_box;
+    // Hands an address to the desktop (file manager or web browser). Tests replace it so that
+    // nothing is opened; a failure is ignored either way.
+    std::function<bool(const QUrl&)> open_url = QDesktopServices::openUrl;
 
 protected:
     // The wheel anywhere in the window scrolls the page whose tab is selected.

@@ -1,8 +1,76 @@
-// The page footer: face picture, credit link and sources.
+// The page footer: the provider's face picture, the credit link and the literature sources.
+#include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
+
 #include "window/app.h"
+#include "window/language.h"
+#include "window/link_label.h"
+#include "window/page_pictures.h"
+#include "window/widget_style.h"
 
 namespace pelmira {
 
-void App::_build_footer(QWidget* /*inner*/, const QString& /*lang*/) {}
+namespace {
+
+constexpr int kSideMargin = 14;
+constexpr int kTopMargin = 8;
+constexpr int kBottomMargin = 10;
+constexpr int kFaceWidth = 100;
+constexpr int kSourcesWrapLength = 840;
+constexpr const char* kPlaceholderColour = "#888";
+constexpr const char* kSourcesColour = "#666";
+
+constexpr const char* kSourcesZh =
+    "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
+    "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。";
+constexpr const char* kSourcesEn =
+    "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); British Thoracic "
+    "Society guideline (<10% follow-up; 10–70% PET-CT + Herder; >70% consider invasive "
+    "management).";
+
+}  // namespace
+
+void App::_build_footer(QWidget* inner, const QString& lang) {
+    auto* block = new QWidget(inner);
+    block->setObjectName(QStringLiteral("page_footer"));
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
+    layout->setSpacing(0);
+    const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignLeft); };
+
+    // Loaded by the first page that succeeds and shared by every later page.
+    if (_face_img.isNull()) {
+        _face_img = load_page_picture(page_picture_path(QStringLiteral("face.png")), kFaceWidth);
+    }
+    if (!_face_img.isNull()) {
+        auto* face = new QLabel(block);
+        face->setPixmap(_face_img);
+        add(face);
+    } else {
+        QLabel* placeholder = plain_label(QStringLiteral("[face.png]"), block);
+        set_text_colour(placeholder, kPlaceholderColour);
+        add(placeholder);
+    }
+
+    auto* credit = new LinkLabel(QStringLiteral("Provided by YTer Orvessa"), block);
+    credit->setContentsMargins(0, 4, 0, 2);
+    connect(credit, &LinkLabel::pressed, this, &App::_open_credit);
+    add(credit);
+
+    const bool zh = language_from_code(lang.toStdString()) == Language::zh;
+    auto* sources = new WrapLabel(kSourcesWrapLength, block);
+    sources->setText(QString::fromUtf8(zh ? kSourcesZh : kSourcesEn));
+    set_text_colour(sources, kSourcesColour);
+    sources->setContentsMargins(0, 2, 0, 0);
+    add(sources);
+
+    inner->layout()->addWidget(block);
+}
+
+void App::_open_credit() {
+    // Ignored result: with no browser nothing changes and nothing is shown.
+    open_url(QUrl(QStringLiteral(PELMIRA_CREDIT_URL)));
+}
 
 }  // namespace pelmira

@@ -1,10 +1,94 @@
-// The page header: logo and title. (The pictures come with the resources work.)
-#include <QVBoxLayout>
+// The page header: the logo and the title, or, when the logo cannot be loaded, a fallback
+// picture, a hint naming the path that was tried and a link that opens the resource folder.
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QUrl>
 
+#include "resources/resource_folder.h"
 #include "window/app.h"
+#include "window/language.h"
+#include "window/link_label.h"
+#include "window/page_pictures.h"
+#include "window/widget_style.h"
 
 namespace pelmira {
 
-void App::_build_header(QWidget* /*inner*/, const QString& /*lang*/) {}
+namespace {
+
+constexpr int kSideMargin = 14;
+constexpr int kTopMargin = 10;
+constexpr int kLogoWidth = 100;
+constexpr int kFallbackFaceWidth = 120;
+constexpr int kHintSideMargin = 6;
+constexpr int kTitleSideMargin = 12;
+constexpr int kTitlePointSize = 14;
+constexpr const char* kHintColour = "#888";
+
+constexpr const char* kTitleZh = "Brock (PanCan/McWilliams) 肺結節惡性風險計算器";
+constexpr const char* kTitleEn = "Pulmonary Nodule Malignancy Risk (Brock / PanCan / McWilliams)";
+
+QLabel* picture_label(const QPixmap& picture, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(picture);
+    return label;
+}
+
+}  // namespace
+
+void App::_build_header(QWidget* inner, const QString& lang) {
+    auto* row = new QWidget(inner);
+    row->setObjectName(QStringLiteral("page_header"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, 0);
+    layout->setSpacing(0);
+    const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignVCenter); };
+
+    const QString logo_path = page_picture_path(QStringLiteral("logo.png"));
+    const QPixmap logo = load_page_picture(logo_path, kLogoWidth);
+    if (!logo.isNull()) {
+        add(picture_label(logo, row));
+        _logo_imgs.append(logo);
+    } else {
+        // The first page is built before any footer has loaded the shared face picture, so it
+        // loads its own, larger copy; later pages reuse the shared one.
+        const QPixmap fallback =
+            _face_img.isNull() ? load_page_picture(page_picture_path(QStringLiteral("face.png")),
+                                                   kFallbackFaceWidth)
+                               : _face_img;
+        if (!fallback.isNull()) {
+            add(picture_label(fallback, row));
+            _logo_img.append(fallback);
+        }
+
+        QLabel* hint = plain_label(
+            QStringLiteral("[logo.* not found]\nTried: ") + QDir::toNativeSeparators(logo_path),
+            row);
+        set_text_colour(hint, kHintColour);
+        hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        hint->setContentsMargins(kHintSideMargin, 0, kHintSideMargin, 0);
+        add(hint);
+
+        auto* open_folder = new LinkLabel(QStringLiteral("(open folder)"), row);
+        connect(open_folder, &LinkLabel::pressed, this, &App::_open_dir);
+        add(open_folder);
+    }
+
+    const bool zh = language_from_code(lang.toStdString()) == Language::zh;
+    QLabel* title = plain_label(QString::fromUtf8(zh ? kTitleZh : kTitleEn), row);
+    title->setFont(heading_font(kTitlePointSize));
+    title->setContentsMargins(kTitleSideMargin, 0, kTitleSideMargin, 0);
+    add(title);
+    layout->addStretch(1);
+
+    inner->layout()->addWidget(row);
+}
+
+void App::_open_dir() {
+    // A file URL built from the local path, so that spaces and other reserved characters of the
+    // folder name reach the file manager intact. The result is ignored: a missing handler
+    // changes nothing and shows nothing.
+    open_url(QUrl::fromLocalFile(resource_folder()));
+}
 
 }  // namespace pelmira

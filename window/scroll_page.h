@@ -19,7 +19,8 @@ public:
 
     // Takes a wheel delta in eighths of a degree (120 per notch). High-resolution wheels and
     // touchpads send small deltas, so they add up and every whole 120 in either direction scrolls
-    // one unit: up for a positive delta, down for a negative one.
+    // one unit: up for a positive delta, down for a negative one. A change of direction starts
+    // the count afresh.
     void take_wheel_delta(int delta);
 
 private:

@@ -1,0 +1,375 @@
+// The page header and footer in each picture situation, with generated pictures in temporary
+// resource folders, and the two links.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "resources/image_loading.h"
+#include "resources/resource_folder.h"
+#include "window/app.h"
+#include "window/page_pictures.h"
+
+using namespace pelmira;
+
+namespace {
+
+const QString kTitleZh = QStringLiteral("Brock (PanCan/McWilliams) 肺結節惡性風險計算器");
+const QString kTitleEn =
+    QStringLiteral("Pulmonary Nodule Malignancy Risk (Brock / PanCan / McWilliams)");
+const QString kSourcesZh = QStringLiteral(
+    "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
+    "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。");
+const QString kSourcesEn = QStringLiteral(
+    "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); British Thoracic "
+    "Society guideline (<10% follow-up; 10–70% PET-CT + Herder; >70% consider invasive "
+    "management).");
+const QString kOpenFolder = QStringLiteral("(open folder)");
+const QString kCredit = QStringLiteral("Provided by YTer Orvessa");
+
+// 600 pixels wide scales to exactly 100 and to exactly 120 with either loader (the toolkit's
+// subsample factors 6 and 5), so the widths below do not depend on the imaging library.
+void write_picture(const QString& path, int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(path, "PNG"));
+}
+
+void write_garbage(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+}
+
+QColor text_colour(const QWidget* widget) {
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// The widgets of a header row or footer block in layout order.
+QList<QWidget*> items_of(QWidget* block) {
+    QList<QWidget*> items;
+    for (int i = 0; i < block->layout()->count(); ++i) {
+        if (QWidget* widget = block->layout()->itemAt(i)->widget()) {
+            items.append(widget);
+        }
+    }
+    return items;
+}
+
+QString label_text(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label ? label->text() : QString();
+}
+
+// A label's picture, or a null one.
+QPixmap picture_of(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label ? label->pixmap() : QPixmap();
+}
+
+}  // namespace
+
+class TestPageHeaderFooter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void picture_situations_data();
+    void picture_situations();
+    void hint_names_the_logo_file_that_was_tried_data();
+    void hint_names_the_logo_file_that_was_tried();
+    void links_open_their_address_data();
+    void links_open_their_address();
+
+private:
+    void build_window();
+    QWidget* page(int index) { return app->notebook->widget(index); }
+    QWidget* header(int index) { return page(index)->findChild<QWidget*>("page_header"); }
+    QWidget* footer(int index) { return page(index)->findChild<QWidget*>("page_footer"); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<App> app;
+    QStringList loads;  // "file name@width" per picture load, in order
+    QList<QUrl> opened;
+    bool opener_succeeds = true;
+    int messages = 0;
+};
+
+void TestPageHeaderFooter::initTestCase() {
+    init_imaging();
+}
+
+void TestPageHeaderFooter::init() {
+    // A space and a '#' in the folder name check that paths and addresses survive them.
+    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/pel mira #XXXXXX");
+    QVERIFY(folder->isValid());
+    set_resource_folder_override(folder->path());
+    loads.clear();
+    opened.clear();
+    opener_succeeds = true;
+    messages = 0;
+    set_page_picture_loader([this](const QString& path, std::optional<int> width) {
+        loads.append(QFileInfo(path).fileName() + "@" + QString::number(width.value_or(-1)));
+        return load_image(path, width);
+    });
+}
+
+void TestPageHeaderFooter::cleanup() {
+    app.reset();
+    set_page_picture_loader({});
+    set_resource_folder_override(std::nullopt);
+    folder.reset();
+}
+
+void TestPageHeaderFooter::build_window() {
+    app = std::make_unique<App>();
+    app->show_message = [this](QWidget*, MessageKind, const QString&, const QString&) {
+        ++messages;
+    };
+    app->open_url = [this](const QUrl& url) {
+        opened.append(url);
+        return opener_succeeds;
+    };
+    app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+}
+
+void TestPageHeaderFooter::picture_situations_data() {
+    QTest::addColumn<bool>("logo_present");
+    QTest::addColumn<bool>("face_present");
+    QTest::addColumn<bool>("folder_present");
+    QTest::addColumn<QStringList>("expected_loads");
+    // Width of each header's picture, Chinese page first; 0 for none.
+    QTest::addColumn<QList<int>>("header_picture_widths");
+
+    QTest::newRow("both present") << true << true << true
+                                  << QStringList{"logo.png@100", "face.png@100", "logo.png@100"}
+                                  << QList<int>{100, 100};
+    QTest::newRow("logo missing") << false << true << true
+                                  << QStringList{"logo.png@100", "face.png@120", "face.png@100",
+                                                 "logo.png@100"}
+                                  << QList<int>{120, 100};
+    // The shared face picture never loads, so every page tries both pictures again.
+    const QStringList nothing_loads{"logo.png@100", "face.png@120", "face.png@100",
+                                    "logo.png@100", "face.png@120", "face.png@100"};
+    QTest::newRow("both missing") << false << false << true << nothing_loads << QList<int>{0, 0};
+    QTest::newRow("folder missing") << false << false << false << nothing_loads << QList<int>{0, 0};
+}
+
+void TestPageHeaderFooter::picture_situations() {
+    QFETCH(bool, logo_present);
+    QFETCH(bool, face_present);
+    QFETCH(bool, folder_present);
+    QFETCH(QStringList, expected_loads);
+    QFETCH(QList<int>, header_picture_widths);
+
+    QString resources = folder->path();
+    if (logo_present) {
+        write_picture(resources + "/logo.png", 400, 200);
+    }
+    if (face_present) {
+        write_picture(resources + "/face.png", 600, 600);
+    }
+    if (!folder_present) {
+        resources += "/missing";
+        set_resource_folder_override(resources);
+    }
+    build_window();
+
+    QCOMPARE(loads, expected_loads);
+    QCOMPARE(messages, 0);
+
+    // The pictures held by the window.
+    QCOMPARE(app->_logo_imgs.size(), logo_present ? 2 : 0);
+    for (const QPixmap& logo : app->_logo_imgs) {
+        QCOMPARE(logo.size(), QSize(100, 50));
+    }
+    if (logo_present) {
+        QVERIFY(app->_logo_imgs[0].cacheKey() != app->_logo_imgs[1].cacheKey());
+    }
+    QCOMPARE(app->_face_img.isNull(), !face_present);
+    if (face_present) {
+        QCOMPARE(app->_face_img.width(), 100);
+    }
+    const bool fallback_shown = !logo_present && face_present;
+    QCOMPARE(app->_logo_img.size(), fallback_shown ? 2 : 0);
+    if (fallback_shown) {
+        QCOMPARE(app->_logo_img[0].width(), 120);
+        // The English page reuses the shared face picture rather than loading its own.
+        QCOMPARE(app->_logo_img[1].cacheKey(), app->_face_img.cacheKey());
+    }
+
+    for (int index : {0, 1}) {
+        const bool zh = index == 0;
+        app->notebook->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+
+        // Header: [picture] [hint, "(open folder)"] title.
+        QList<QWidget*> items = items_of(header(index));
+        QLabel* title = qobject_cast<QLabel*>(items.takeLast());
+        QVERIFY(title);
+        QCOMPARE(title->text(), zh ? kTitleZh : kTitleEn);
+        QCOMPARE(title->textFormat(), Qt::PlainText);
+        QCOMPARE(title->font().families().value(0), QStringLiteral("Microsoft JhengHei UI"));
+        QCOMPARE(title->font().pointSize(), 14);
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->contentsMargins(), QMargins(12, 0, 12, 0));
+        QCOMPARE(header(index)->layout()->contentsMargins(), QMargins(14, 10, 14, 0));
+
+        const int picture_width = header_picture_widths[index];
+        if (picture_width > 0) {
+            const QPixmap shown = picture_of(items.takeFirst());
+            QCOMPARE(shown.width(), picture_width);
+        }
+        if (logo_present) {
+            QVERIFY(items.isEmpty());
+        } else {
+            QCOMPARE(items.size(), 2);
+            auto* hint = qobject_cast<QLabel*>(items[0]);
+            QVERIFY(hint);
+            QCOMPARE(hint->text(), "[logo.* not found]\nTried: " +
+                                       QDir::toNativeSeparators(resources + "/logo.png"));
+            QCOMPARE(hint->textFormat(), Qt::PlainText);
+            QCOMPARE(text_colour(hint), QColor("#888"));
+            QCOMPARE(hint->contentsMargins(), QMargins(6, 0, 6, 0));
+            QVERIFY(hint->alignment() & Qt::AlignLeft);
+            QCOMPARE(label_text(items[1]), kOpenFolder);
+            QCOMPARE(text_colour(items[1]), QColor("#1a73e8"));
+            QCOMPARE(items[1]->cursor().shape(), Qt::PointingHandCursor);
+        }
+
+        // Footer: face or placeholder, credit link, sources.
+        items = items_of(footer(index));
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(footer(index)->layout()->contentsMargins(), QMargins(14, 8, 14, 10));
+        if (face_present) {
+            QCOMPARE(picture_of(items[0]).cacheKey(), app->_face_img.cacheKey());
+        } else {
+            QCOMPARE(label_text(items[0]), QStringLiteral("[face.png]"));
+            QCOMPARE(text_colour(items[0]), QColor("#888"));
+        }
+        QCOMPARE(label_text(items[1]), kCredit);
+        QCOMPARE(text_colour(items[1]), QColor("#1a73e8"));
+        QCOMPARE(items[1]->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(items[1]->contentsMargins(), QMargins(0, 4, 0, 2));
+
+        auto* sources = qobject_cast<QLabel*>(items[2]);
+        QVERIFY(sources);
+        QCOMPARE(sources->text(), zh ? kSourcesZh : kSourcesEn);
+        QCOMPARE(sources->textFormat(), Qt::PlainText);
+        QCOMPARE(text_colour(sources), QColor("#666"));
+        QCOMPARE(sources->contentsMargins(), QMargins(0, 2, 0, 0));
+        // Wrapped at 840 px: never wider, and the English text needs more than one line.
+        QVERIFY(sources->sizeHint().width() <= 841);
+        if (!zh) {
+            QVERIFY(sources->sizeHint().height() > 2 + sources->fontMetrics().height() * 3 / 2);
+        }
+        for (QWidget* item : items) {
+            QCOMPARE(footer(index)->layout()->itemAt(items.indexOf(item))->alignment(),
+                     Qt::AlignLeft);
+        }
+    }
+    // Both header pictures stay with their labels whichever tab is in front.
+    for (int index : {0, 1}) {
+        const int picture_width = header_picture_widths[index];
+        if (picture_width > 0) {
+            QCOMPARE(picture_of(items_of(header(index)).first()).width(), picture_width);
+        }
+    }
+}
+
+void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried_data() {
+    QTest::addColumn<QString>("file_name");
+    QTest::newRow("found by the lenient lookup") << "Logo_Broken.PNG";
+    QTest::newRow("exact name, not a picture") << "logo.png";
+}
+
+void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried() {
+    QFETCH(QString, file_name);
+    const QString path = folder->path() + "/" + file_name;
+    write_garbage(path);
+    build_window();
+    for (int index : {0, 1}) {
+        QStringList texts;
+        for (QWidget* item : items_of(header(index))) {
+            texts.append(label_text(item));
+        }
+        QVERIFY(texts.contains("[logo.* not found]\nTried: " + QDir::toNativeSeparators(path)));
+        QVERIFY(texts.contains(kOpenFolder));
+    }
+    QCOMPARE(loads.first(), file_name + "@100");
+    QVERIFY(app->_logo_imgs.isEmpty());
+    QCOMPARE(messages, 0);
+}
+
+void TestPageHeaderFooter::links_open_their_address_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opener_works");
+    for (const bool works : {true, false}) {
+        for (const int tab : {0, 1}) {
+            for (const QString& link : {kOpenFolder, kCredit}) {
+                QTest::addRow("%s, page %d, opener %s", qPrintable(link), tab,
+                              works ? "works" : "fails")
+                    << tab << link << works;
+            }
+        }
+    }
+}
+
+void TestPageHeaderFooter::links_open_their_address() {
+    QFETCH(int, tab);
+    QFETCH(QString, link);
+    QFETCH(bool, opener_works);
+    build_window();  // no pictures, so the header offers "(open folder)"
+    opener_succeeds = opener_works;
+    app->notebook->setCurrentIndex(tab);
+    QLabel* label = nullptr;
+    for (QLabel* candidate : page(tab)->findChildren<QLabel*>()) {
+        if (candidate->text() == link) {
+            label = candidate;
+        }
+    }
+    QVERIFY(label);
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+
+    const auto snapshot = [this] {
+        QStringList texts;
+        for (QLabel* label : app->findChildren<QLabel*>()) {
+            texts.append(label->text() + (label->isVisible() ? "" : " (hidden)"));
+        }
+        return texts;
+    };
+    const QStringList before = snapshot();
+
+    // Only the primary button opens anything.
+    QTest::mouseClick(label, Qt::RightButton);
+    QVERIFY(opened.isEmpty());
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    const QUrl expected = link == kOpenFolder ? QUrl::fromLocalFile(folder->path())
+                                              : QUrl(QStringLiteral(PELMIRA_CREDIT_URL));
+    QCOMPARE(opened[0], expected);
+    if (link == kOpenFolder) {
+        QVERIFY(opened[0].isLocalFile());
+        QCOMPARE(opened[0].toLocalFile(), folder->path());
+    } else {
+        QCOMPARE(opened[0].scheme(), QStringLiteral("https"));
+    }
+
+    // Whether the desktop managed or not, the window is as it was and shows nothing.
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(app->notebook->currentIndex(), tab);
+    QCOMPARE(messages, 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(TestPageHeaderFooter)
+#include "test_page_header_footer.moc"
