@@ -33,12 +33,14 @@ build_and_test tests -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=
 # 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or
 #    undefined behaviour ends the test that met it.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 build_and_test asan -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undefined
 
 # 3. The counter tests once more under ThreadSanitizer, for races between the counter worker and
-#    the UI thread. Qt's own libraries are not instrumented; the suppressions name only reports
-#    that lie wholly inside them.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/sanitizers/tsan.supp"
+#    the UI thread. Qt and the libraries below it are not instrumented, so the sanitizer cannot
+#    see the ordering their own futex-based locks give; ignore_noninstrumented_modules leaves out
+#    exactly the accesses made inside them (their calls of malloc, free, memcpy and the like),
+#    while every access of our own code is still checked. No suppression list is needed.
+#    The tests start helper processes, hence die_after_fork=0.
+export TSAN_OPTIONS="ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=1:second_deadlock_stack=1"
 build_and_test tsan -R "counter" -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=thread
