@@ -7,7 +7,7 @@
 #include <string>
 
 #include "counter/strict_json.h"
-#include "counter/utf8_bytes.h"
+#include "model/utf8.h"
 
 namespace pelmira {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "counter/strict_json.h"
-#include "counter/utf8_bytes.h"
+#include "model/utf8.h"
 
 #if defined(_WIN32)
 #include <io.h>

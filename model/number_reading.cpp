@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "model/unicode_tables.h"
+#include "model/utf8.h"
 
 namespace pelmira {
 
@@ -44,50 +45,6 @@ struct Symbol {
     std::size_t length;  // bytes taken by the character
 };
 
-struct Decoded {
-    char32_t code_point;
-    std::size_t length;  // 0 when the bytes are not valid UTF-8
-};
-
-// Decodes the UTF-8 sequence at a non-ASCII byte. A malformed, overlong or surrogate sequence, or
-// one beyond U+10FFFF, gives length 0: such a field is simply not a number.
-Decoded decode_utf8(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length;
-    char32_t code_point;
-    char32_t smallest;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code_point = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code_point = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code_point = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (text.size() - at < length) {
-        return {0, 0};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return {0, 0};
-        }
-        code_point = (code_point << 6) | (byte(i) & 0x3F);
-    }
-    if (code_point < smallest || code_point > 0x10FFFF ||
-        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-        return {0, 0};
-    }
-    return {code_point, length};
-}
-
 Symbol symbol_at(std::string_view text, std::size_t at) {
     using Kind = Symbol::Kind;
     if (at >= text.size()) {
@@ -104,7 +61,7 @@ Symbol symbol_at(std::string_view text, std::size_t at) {
         }
         return {Kind::ascii, static_cast<char>(c), 1};
     }
-    const Decoded decoded = decode_utf8(text, at);
+    const Utf8Char decoded = decode_utf8(text, at);
     if (decoded.length == 0) {
         return {Kind::other, 0, 1};
     }
