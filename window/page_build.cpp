@@ -95,7 +95,13 @@ public:
         return chooser;
     }
 
-    QWidget* form() const { return form_; }
+    // One size row's four controls in column order: label, entry, unit chooser, note.
+    QList<QWidget*> size_controls(int row, const char* label, TextVar* value, int entry_chars,
+                                  TextVar* unit, const QStringList& units, int unit_chars,
+                                  const char* note_text) {
+        return {put(this->label(label), row, 0), put(entry(value, entry_chars, label), row, 1),
+                put(chooser(unit, units, unit_chars, label), row, 2), put(note(note_text), row, 3)};
+    }
 
 private:
     QWidget* form_;
@@ -161,29 +167,21 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     g.put(g.heading(t.heading_nodule, 10), 5, 0);
 
     g.put(g.label(t.size_mode_label), 6, 0);
-    for (const auto& [text, value] : {std::pair{t.mode_diameter, "diameter"},
-                                      std::pair{t.mode_volume, "volume"}}) {
-        QRadioButton* mode = g.put(g.radio(text, size_mode, value), 6, value[0] == 'd' ? 1 : 2);
+    QRadioButton* by_diameter = g.put(g.radio(t.mode_diameter, size_mode, "diameter"), 6, 1);
+    QRadioButton* by_volume = g.put(g.radio(t.mode_volume, size_mode, "volume"), 6, 2);
+    for (QRadioButton* mode : {by_diameter, by_volume}) {
         connect(mode, &QRadioButton::clicked, this, &App::_toggle_size_inputs_all);
     }
 
     size_row = kSizeRow;
-    const QList<QWidget*> diameter{
-        g.put(g.label(t.diameter_label), size_row, 0),
-        g.put(g.entry(size_var, 10, t.diameter_label), size_row, 1),
-        g.put(g.chooser(size_unit, {QStringLiteral("mm"), QStringLiteral("cm")}, 5,
-                        t.diameter_label),
-              size_row, 2),
-        g.put(g.note(t.size_term_note), size_row, 3)};
+    const QList<QWidget*> diameter =
+        g.size_controls(size_row, t.diameter_label, size_var, 10, size_unit,
+                        {QStringLiteral("mm"), QStringLiteral("cm")}, 5, t.size_term_note);
     // Created right after the diameter controls, so keyboard focus visits them in that place.
     // They share the size row's cells and stay hidden until volume mode shows them.
-    const QList<QWidget*> volume{
-        g.put(g.label(t.volume_label), size_row, 0),
-        g.put(g.entry(vol_var, 12, t.volume_label), size_row, 1),
-        g.put(g.chooser(vol_unit, {QStringLiteral("mm³"), QStringLiteral("cm³")}, 6,
-                        t.volume_label),
-              size_row, 2),
-        g.put(g.note(t.volume_hint), size_row, 3)};
+    const QList<QWidget*> volume =
+        g.size_controls(size_row, t.volume_label, vol_var, 12, vol_unit,
+                        {QStringLiteral("mm³"), QStringLiteral("cm³")}, 6, t.volume_hint);
     for (QWidget* control : volume) {
         control->hide();
     }
@@ -230,9 +228,10 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     separator_layout->addWidget(separator);
     g.put_stretched(separator_cell, 13, 0, 4);
 
-    ResultSlots page_slots{{QStringLiteral("res"), new TextVar(QString::fromUtf8(t.result_initial), this)},
-                      {QStringLiteral("prompt"), new TextVar(QString(), this)},
-                      {QStringLiteral("detail"), new TextVar(QString(), this)}};
+    ResultSlots page_slots{
+        {QStringLiteral("res"), new TextVar(QString::fromUtf8(t.result_initial), this)},
+        {QStringLiteral("prompt"), new TextVar(QString(), this)},
+        {QStringLiteral("detail"), new TextVar(QString(), this)}};
     QLabel* result = g.put(g.label(""), 14, 0, 4);
     result->setFont(heading_font(kResultPointSize));
     bind_label(result, page_slots.value(QStringLiteral("res")));
