@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the whole test suite and runs it headless (offscreen).
-# Exits non-zero on any failure.
+# Installs what is missing, builds the whole test suite and runs it headless (offscreen): as
+# shipped, under AddressSanitizer and UndefinedBehaviorSanitizer, the counter tests under
+# ThreadSanitizer, and a short run of every fuzz target. Exits non-zero on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/packages.sh"
@@ -9,32 +10,28 @@ source "$here/scripts/packages.sh"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-# build_and_test NAME CTEST_ARGS... -- CMAKE_ARGS...
+# build_and_test NAME TARGETS TEST_REGEX CMAKE_ARGS...
+# Builds TARGETS (all when empty) in build/NAME and runs the tests whose names match TEST_REGEX.
 build_and_test() {
-    local name="$1"
-    shift
-    local ctest_args=()
-    while [[ $# -gt 0 && "$1" != "--" ]]; do
-        ctest_args+=("$1")
-        shift
-    done
-    [[ $# -gt 0 ]] && shift
+    local name="$1" targets="$2" tests="$3"
+    shift 3
     local build="$here/build/$name"
     echo "== $name: build"
     cmake -S "$here" -B "$build" -DPELMIRA_BUILD_TESTS=ON "$@" >/dev/null
-    cmake --build "$build" -j"$jobs"
+    # shellcheck disable=SC2086
+    cmake --build "$build" -j"$jobs" ${targets:+--target $targets}
     echo "== $name: test"
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" "${ctest_args[@]}"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" -R "$tests"
 }
 
 # 1. The suite as shipped (optimised), with the benchmarks built so that they keep compiling.
-build_and_test tests -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON
+build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON
 
-# 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or
-#    undefined behaviour ends the test that met it.
+# 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any memory error,
+#    leak or undefined behaviour ends the test that met it.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-build_and_test asan -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undefined
+build_and_test asan "" "." -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undefined
 
 # 3. The counter tests once more under ThreadSanitizer, for races between the counter worker and
 #    the UI thread. Qt and the libraries below it are not instrumented, so the sanitizer cannot
@@ -43,4 +40,11 @@ build_and_test asan -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undef
 #    while every access of our own code is still checked. No suppression list is needed.
 #    The tests start helper processes, hence die_after_fork=0.
 export TSAN_OPTIONS="ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=1:second_deadlock_stack=1"
-build_and_test tsan -R "counter" -- -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=thread
+build_and_test tsan "test_counter_client test_counter_reply counter_shutdown_helper" "counter" \
+    -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=thread
+
+# 4. A short run of every fuzz target (clang, with the same sanitizers) on its seed corpus, so
+#    that a broken invariant of the readers, the calculation, the device file or the counter
+#    reply fails the suite. Longer runs: fuzz/run.sh SECONDS.
+echo "== fuzz: build and run"
+"$here/fuzz/run.sh" 15

@@ -105,6 +105,12 @@ std::optional<JsonDocument> read_json_document(std::string_view text) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         return std::nullopt;
     }
+    // nlohmann's lexer takes a zero byte for the end of the input and would accept whatever
+    // follows it. A zero byte can stand nowhere in JSON (not even raw inside a text), so any
+    // text holding one is refused.
+    if (text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     DocumentBuilder builder;
     // Strict: the value must be followed by nothing but white space. Comments are not JSON.
     const bool parsed = json::sax_parse(text.begin(), text.end(), &builder,

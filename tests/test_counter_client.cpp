@@ -88,6 +88,23 @@ bool make_certificate(const QString& folder, const QString& name, const QString&
     return !certificate.isNull() && !key.isNull();
 }
 
+// Counts the deferred calls posted to the application object, the way a counter result reaches
+// the UI thread.
+class DeferredCallWatch : public QObject {
+public:
+    DeferredCallWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeferredCallWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver == QCoreApplication::instance() && event->type() == QEvent::MetaCall) {
+            ++seen;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestCounterClient : public QObject {
@@ -108,6 +125,7 @@ private slots:
     void cancelling_drops_pending_result();
     void window_usage_lines_data();
     void window_usage_lines();
+    void window_closed_while_pending();
     void quitting_while_pending();
 
 private:
@@ -177,6 +195,9 @@ void TestCounterClient::request_as_sent_data() {
         << path + "?action=inc&device_id=unknown&app_version=1.1.0";
     QTest::newRow("empty file sends unknown")
         << QByteArray() << path << path + "?action=inc&device_id=unknown&app_version=1.1.0";
+    QTest::newRow("100000 levels deep sends unknown")
+        << QByteArray(100000, '[') + QByteArray(100000, ']') << path
+        << path + "?action=inc&device_id=unknown&app_version=1.1.0";
 }
 
 void TestCounterClient::request_as_sent() {
@@ -241,6 +262,11 @@ void TestCounterClient::usage_lines_for_replies_data() {
     QTest::newRow("empty body") << 200 << QByteArray() << false << zh_offline << en_offline;
     QTest::newRow("fraction as plain body")
         << 200 << QByteArray("12.5") << false << zh_offline << en_offline;
+    QTest::newRow("100000 levels deep")
+        << 200
+        << R"({"ok": 1, "total": 5, "x": )" + QByteArray(100000, '[') + QByteArray(100000, ']') +
+               "}"
+        << false << zh_offline << en_offline;
     // Read whole it would be the number 5; past 1 MiB the reply is given up.
     QTest::newRow("body over 1 MiB")
         << 200 << QByteArray(1024 * 1024 + 10, ' ') + "5" << false << zh_offline << en_offline;
@@ -388,6 +414,26 @@ void TestCounterClient::window_usage_lines() {
     QCOMPARE(server_.requests.size(), 1);
 }
 
+void TestCounterClient::window_closed_while_pending() {
+    // The window goes while its request waits on a server that never answers; the result that
+    // the time-out brings afterwards must find no window and touch nothing.
+    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
+    auto window = std::make_unique<pelmira::App>();
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
+    window->close();
+    window.reset();
+
+    // The result is posted to the application object once the request times out.
+    DeferredCallWatch watch;
+    QVERIFY(QTest::qWaitFor([&] { return watch.seen > 0; }, kWaitMs));
+    QCoreApplication::processEvents();
+    // The worker has ended on its own; nothing is left to cancel.
+    pelmira::cancel_counter_workers();
+    QCOMPARE(server_.requests.size(), 1);
+}
+
 void TestCounterClient::quitting_while_pending() {
     // A helper program builds the window against a server that never answers and quits 300 ms
     // later, while the request is still pending.
@@ -411,9 +457,10 @@ void TestCounterClient::quitting_while_pending() {
     QVERIFY(QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kWaitMs));
     const qint64 elapsed = clock.elapsed();
 
+    // Whatever the helper printed on stderr comes first: it says why it failed.
+    QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardError()), QString());
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), 0);
-    QCOMPARE(helper.readAllStandardError(), QByteArray());
     QCOMPARE(server_.requests.size(), 1);  // the request really was pending
     const QByteArray report = helper.readAllStandardOutput().trimmed();
     qInfo("helper ran %lld ms in all; %s", static_cast<long long>(elapsed), report.constData());

@@ -131,6 +131,10 @@ void TestCounterReply::reads_total_data() {
     QTest::newRow("JSON true") << QByteArray("true") << kNoTotal;
     QTest::newRow("JSON null") << QByteArray("null") << kNoTotal;
     QTest::newRow("object then more") << QByteArray(R"({"ok": 1, "total": 3} 4)") << kNoTotal;
+    QTest::newRow("object, zero byte") << QByteArray("{\"ok\": 1, \"total\": 3}\0", 22) << kNoTotal;
+    QTest::newRow("object, zero byte, then more")
+        << QByteArray("{\"ok\": 1, \"total\": 3}\0junk", 26) << kNoTotal;
+    QTest::newRow("plain, zero byte") << QByteArray("7\0", 2) << kNoTotal;
 
     // A byte-order mark is neither JSON nor white space.
     QTest::newRow("mark before object")

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,10 @@
 
 #include "counter/config_dir.h"
 #include "counter/device_file.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using pelmira::PlatformEnvironment;
@@ -62,6 +67,16 @@ QByteArray nested_arrays(int depth) {
     return QByteArray(depth, '[') + QByteArray(depth, ']');
 }
 
+// Whether a folder without write permission keeps this process from making entries in it: not
+// for the superuser, and not on Windows, where the bits do not apply to folders.
+bool permission_bits_bind() {
+#if defined(_WIN32)
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
+
 }  // namespace
 
 class TestDeviceFile : public QObject {
@@ -75,6 +90,10 @@ private slots:
     void file_contents_data();
     void file_contents();
     void entry_that_is_no_file();
+    void unwritable_configuration_folder_data();
+    void unwritable_configuration_folder();
+    void huge_device_file_data();
+    void huge_device_file();
     void new_identifiers();
 };
 
@@ -252,6 +271,12 @@ void TestDeviceFile::file_contents_data() {
         << QByteArray("\xEF\xBB\xBF{\"device_id\": \"abc\"}") << unknown;
     QTest::newRow("text after the value") << QByteArray(R"({"device_id": "abc"} x)") << unknown;
     QTest::newRow("two values") << QByteArray(R"({"device_id": "abc"}{})") << unknown;
+    // A zero byte is neither JSON nor white space, even where a parser might take it for the end.
+    QTest::newRow("zero byte after the value")
+        << QByteArray("{\"device_id\": \"abc\"}\0", 21) << unknown;
+    QTest::newRow("zero byte, then text")
+        << QByteArray("{\"device_id\": \"abc\"}\0[[", 23) << unknown;
+    QTest::newRow("text, zero byte, then text") << QByteArray("\"hello\"\0 more", 13) << unknown;
     QTest::newRow("cut short") << QByteArray(R"({"device_id": "abc")") << unknown;
     QTest::newRow("comment") << QByteArray("// mine\n{\"device_id\": \"abc\"}") << unknown;
     QTest::newRow("NaN") << QByteArray(R"({"device_id": NaN})") << unknown;
@@ -297,6 +322,98 @@ void TestDeviceFile::entry_that_is_no_file() {
     QCOMPARE(pelmira::_ensure_device_id(env), std::string("unknown"));
     QVERIFY(fs::is_directory(entry / "inside"));
     QCOMPARE(folder_entries(entry.parent_path()), QStringList{"device.json"});
+}
+
+void TestDeviceFile::unwritable_configuration_folder_data() {
+    QTest::addColumn<QString>("blocker");  // how "~/.config/Pelmira" is kept from being made
+    QTest::addColumn<bool>("program_folder_writable");
+
+    QTest::newRow("parent is a regular file") << "file parent" << true;
+    QTest::newRow("read-only parent") << "read-only parent" << true;
+    // The fallback folder cannot take the file either: "unknown", and still no crash.
+    QTest::newRow("program folder unwritable too") << "file parent" << false;
+}
+
+void TestDeviceFile::unwritable_configuration_folder() {
+    QFETCH(QString, blocker);
+    QFETCH(bool, program_folder_writable);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const fs::path base = to_path(root.path());
+    const fs::path parent = base / "home" / ".config";
+    fs::create_directories(parent.parent_path());
+    // Made writable again at the end, so that the temporary folder can be removed.
+    const auto restore = qScopeGuard([&] {
+        std::error_code ignored;
+        fs::permissions(parent, fs::perms::owner_all, fs::perm_options::add, ignored);
+    });
+    if (blocker == QLatin1String("file parent")) {
+        write_bytes(parent, "not a folder");
+    } else {
+        if (!permission_bits_bind()) {
+            QSKIP("permission bits do not stop this process (superuser or Windows)");
+        }
+        fs::create_directory(parent);
+        fs::permissions(parent, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    // A program folder below a regular file can neither be made nor written.
+    fs::path program_dir = base / "program";
+    if (program_folder_writable) {
+        fs::create_directory(program_dir);
+    } else {
+        write_bytes(base / "program", "a file");
+        program_dir /= "folder";
+    }
+    const PlatformEnvironment env = environment("linux", base / "home", {}, program_dir);
+
+    QCOMPARE(pelmira::_config_dir(env), program_dir);
+    QCOMPARE(pelmira::_device_id_path(env), program_dir / "device.json");
+    const std::string identifier = pelmira::_ensure_device_id(env);
+    if (program_folder_writable) {
+        QVERIFY2(kUuidV4.match(QString::fromStdString(identifier)).hasMatch(), identifier.c_str());
+        QCOMPARE(read_bytes(program_dir / "device.json"),
+                 QByteArray::fromStdString(pelmira::device_file_text(identifier)));
+        // A later start finds it there again.
+        QCOMPARE(pelmira::_ensure_device_id(env), identifier);
+    } else {
+        QCOMPARE(identifier, std::string("unknown"));
+        QCOMPARE(read_bytes(base / "program"), QByteArray("a file"));
+    }
+    QVERIFY(!fs::exists(parent / "Pelmira"));
+}
+
+void TestDeviceFile::huge_device_file_data() {
+    // A file of about 50 MB: the filling repeated between a head and a tail.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<char>("filling");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QString>("result");  // the file is never rewritten in these cases
+
+    QTest::newRow("object with a huge member")
+        << QByteArray(R"({"device_id": "abc", "padding": ")") << 'x' << QByteArray("\"}") << "abc";
+    QTest::newRow("huge white space around an object")
+        << QByteArray(R"({"device_id": "abc"})") << ' ' << QByteArray() << "abc";
+    QTest::newRow("opening brackets only") << QByteArray() << '[' << QByteArray() << "unknown";
+    QTest::newRow("zero bytes") << QByteArray() << '\0' << QByteArray() << "unknown";
+}
+
+void TestDeviceFile::huge_device_file() {
+    QFETCH(QByteArray, head);
+    QFETCH(char, filling);
+    QFETCH(QByteArray, tail);
+    QFETCH(QString, result);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const PlatformEnvironment env = environment("linux", to_path(root.path()));
+    const fs::path folder = to_path(root.path()) / ".config" / "Pelmira";
+    fs::create_directories(folder);
+    const fs::path file = folder / "device.json";
+    const QByteArray contents = head + QByteArray(50 * 1024 * 1024, filling) + tail;
+    write_bytes(file, contents);
+
+    QCOMPARE(QString::fromStdString(pelmira::_ensure_device_id(env)), result);
+    QVERIFY(read_bytes(file) == contents);  // not QCOMPARE: it would print 50 MB on failure
+    QCOMPARE(folder_entries(folder), QStringList{"device.json"});
 }
 
 void TestDeviceFile::new_identifiers() {
