@@ -13,6 +13,10 @@ import struct
 import zlib
 
 SIZE = 400
+# The pictures are drawn at SIZE and stored at their display width: the window shows both 100 px
+# wide, and a picture stored at that width loads several times faster than a larger one that has
+# to be resampled while the window is built.
+STORED_SIZE = 100
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -48,6 +52,27 @@ class Canvas:
         for c in range(3):
             dst[c] = (rgb[c] * a + dst[c] * dst[3] * (1.0 - a)) / out_a
         dst[3] = out_a
+
+    def reduced(self, size):
+        """A copy `size` pixels wide: each pixel the average of the block it covers, weighted by
+        alpha so that transparent pixels lend no colour to the edges."""
+        factor = self.size // size
+        assert factor * size == self.size
+        small = Canvas(size)
+        for y in range(size):
+            for x in range(size):
+                total = [0.0, 0.0, 0.0, 0.0]
+                for dy in range(factor):
+                    for dx in range(factor):
+                        r, g, b, a = self.px[(y * factor + dy) * self.size + x * factor + dx]
+                        total[0] += r * a
+                        total[1] += g * a
+                        total[2] += b * a
+                        total[3] += a
+                if total[3] > 0.0:
+                    small.px[y * size + x] = [total[0] / total[3], total[1] / total[3],
+                                              total[2] / total[3], total[3] / (factor * factor)]
+        return small
 
     def write_png(self, path):
         rows = bytearray()
@@ -195,7 +220,7 @@ def draw_logo(path):
     canvas.paint(circle(nx, ny, 21), hex_rgb("#F28C28"), (265, 191, 315, 241))
     canvas.paint(circle(nx - 6, ny - 7, 6), hex_rgb("#FFD39A"), (275, 198, 295, 218),
                  opacity=0.8)
-    canvas.write_png(path)
+    canvas.reduced(STORED_SIZE).write_png(path)
 
 
 # --- face: a neutral head-and-shoulders avatar in a circle -----------------------------------
@@ -214,7 +239,7 @@ def draw_face(path):
     canvas.paint(circle(c, 160, 78), figure, (110, 70, 290, 250))
 
     canvas.paint(ring(disc, 4.0), hex_rgb("#7FA3C4"), (0, 0, SIZE, SIZE))
-    canvas.write_png(path)
+    canvas.reduced(STORED_SIZE).write_png(path)
 
 
 if __name__ == "__main__":

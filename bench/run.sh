@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELMIRA_BUILD_TESTS=OFF \
     -DPELMIRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_core bench_window bench_first_paint >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_core bench_window bench_first_paint >/dev/null 2>&1
 
 row() { printf '%-52s %14s   %s\n' "$1" "$2" "$3"; }
 goal_of() {
