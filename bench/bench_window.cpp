@@ -1,8 +1,8 @@
 // The window: Calculate with its label updates, and building the whole window with and without
 // pictures, with and without the counter worker started at once.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "counter/counter_client.h"
 #include "counter/counter_request.h"
@@ -16,7 +16,9 @@ namespace {
 // A local address that accepts nothing: the worker fails at once and never reaches the network.
 constexpr const char* kClosedEndpoint = "http://127.0.0.1:9/";
 
-void drain_events() { QCoreApplication::processEvents(); }
+void drain_events() {
+    QCoreApplication::processEvents();
+}
 }  // namespace
 
 static void BM_on_calc(benchmark::State& state) {
@@ -61,7 +63,8 @@ BENCHMARK(BM_build_window)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     init_imaging();
     benchmark::Initialize(&argc, argv);

@@ -27,7 +27,6 @@ private:
 
 int main(int argc, char** argv) {
     FirstPaintWatcher watcher;
-    return pelmira::run_program(argc, argv, [&watcher](pelmira::App&) {
-        qApp->installEventFilter(&watcher);
-    });
+    return pelmira::run_program(argc, argv,
+                                [&watcher](pelmira::App&) { qApp->installEventFilter(&watcher); });
 }

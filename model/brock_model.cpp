@@ -23,9 +23,8 @@ constexpr double kIntercept = 6.7892;  // subtracted last
 constexpr double kOneThird = 0.3333333333333333;
 }  // namespace
 
-std::optional<double> brock_log_odds(double age, bool female, bool family_history,
-                                     bool emphysema, double size_mm,
-                                     std::string_view nodule_type, bool upper_lobe,
+std::optional<double> brock_log_odds(double age, bool female, bool family_history, bool emphysema,
+                                     double size_mm, std::string_view nodule_type, bool upper_lobe,
                                      long long nodule_count, bool spiculation) {
     const double beta_female = female ? kFemale : 0.0;
     const double beta_fh = family_history ? kFamilyHistory : 0.0;

@@ -23,9 +23,8 @@ struct BrockResult {
 // Log-odds of malignancy. No value when the size in centimetres is zero (a size of zero, or one
 // so small that its tenth underflows), since zero cannot be raised to the power -0.5.
 // A not-a-number age or size gives a not-a-number log-odds.
-std::optional<double> brock_log_odds(double age, bool female, bool family_history,
-                                     bool emphysema, double size_mm,
-                                     std::string_view nodule_type, bool upper_lobe,
+std::optional<double> brock_log_odds(double age, bool female, bool family_history, bool emphysema,
+                                     double size_mm, std::string_view nodule_type, bool upper_lobe,
                                      long long nodule_count, bool spiculation);
 
 // Probability and log-odds; no value exactly when brock_log_odds has none.

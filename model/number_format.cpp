@@ -14,8 +14,8 @@ using Buffer = std::array<char, 400>;
 
 std::string format_fixed(double value, int decimals) {
     Buffer buf;
-    const auto [end, ec] =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                         std::chars_format::fixed, decimals);
     if (ec != std::errc{}) {
         return {};
     }

@@ -15,7 +15,9 @@ template <typename T>
 class Reading {
 public:
     static Reading success(T value) { return Reading(std::move(value), {}); }
-    static Reading failure(std::string message) { return Reading(std::nullopt, std::move(message)); }
+    static Reading failure(std::string message) {
+        return Reading(std::nullopt, std::move(message));
+    }
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }

@@ -27,11 +27,14 @@ template <typename W>
 W* find_on(QWidget* page, const QString& text_or_name) {
     for (W* widget : page->findChildren<W*>()) {
         if constexpr (std::is_same_v<W, QRadioButton> || std::is_same_v<W, QPushButton>) {
-            if (widget->text() == text_or_name) return widget;
+            if (widget->text() == text_or_name)
+                return widget;
         } else if constexpr (std::is_base_of_v<QLabel, W>) {
-            if (widget->text() == text_or_name) return widget;
+            if (widget->text() == text_or_name)
+                return widget;
         } else {
-            if (widget->accessibleName() == text_or_name) return widget;
+            if (widget->accessibleName() == text_or_name)
+                return widget;
         }
     }
     return nullptr;
@@ -45,8 +48,12 @@ void type_text(QWidget* widget, const QString& text) {
     }
 }
 
-QString zh_res(App& app) { return app._zh_vars.value("res")->get(); }
-QString en_res(App& app) { return app._en_vars.value("res")->get(); }
+QString zh_res(App& app) {
+    return app._zh_vars.value("res")->get();
+}
+QString en_res(App& app) {
+    return app._en_vars.value("res")->get();
+}
 
 }  // namespace
 
@@ -88,12 +95,16 @@ void TestApp::init() {
     app = std::make_unique<App>();
     messages.clear();
     app->show_message = [this](QWidget*, MessageKind kind, const QString& title,
-                               const QString& text) { messages.append({kind, title, text}); };
+                               const QString& text) {
+        messages.append({kind, title, text});
+    };
     app->show();
     QVERIFY(QTest::qWaitForWindowExposed(app.get()));
 }
 
-void TestApp::cleanup() { app.reset(); }
+void TestApp::cleanup() {
+    app.reset();
+}
 
 void TestApp::window_is_built_as_given() {
     QCOMPARE(app->windowTitle(),
@@ -126,10 +137,18 @@ void TestApp::entries_are_shared_between_pages_data() {
     QTest::addColumn<QString>("zh_name");
     QTest::addColumn<QString>("en_name");
     QTest::addColumn<QString>("field");
-    QTest::newRow("age") << "年齡（歲）" << "Age (years)" << "age";
-    QTest::newRow("diameter") << "結節直徑" << "Nodule diameter" << "size";
-    QTest::newRow("count") << "結節數量（顆）" << "Nodule count" << "count";
-    QTest::newRow("volume") << "結節體積" << "Nodule volume" << "volume";
+    QTest::newRow("age") << "年齡（歲）"
+                         << "Age (years)"
+                         << "age";
+    QTest::newRow("diameter") << "結節直徑"
+                              << "Nodule diameter"
+                              << "size";
+    QTest::newRow("count") << "結節數量（顆）"
+                           << "Nodule count"
+                           << "count";
+    QTest::newRow("volume") << "結節體積"
+                            << "Nodule volume"
+                            << "volume";
 }
 
 void TestApp::entries_are_shared_between_pages() {
@@ -139,10 +158,10 @@ void TestApp::entries_are_shared_between_pages() {
     auto* zh_entry = find_on<QLineEdit>(zh(), zh_name);
     auto* en_entry = find_on<QLineEdit>(en(), en_name);
     QVERIFY(zh_entry && en_entry);
-    TextVar* var = field == "age"      ? app->age_var
-                   : field == "size"   ? app->size_var
-                   : field == "count"  ? app->count_var
-                                       : app->vol_var;
+    TextVar* var = field == "age"     ? app->age_var
+                   : field == "size"  ? app->size_var
+                   : field == "count" ? app->count_var
+                                      : app->vol_var;
     en_entry->selectAll();
     QTest::keyClicks(en_entry, "42.5");
     QCOMPARE(zh_entry->text(), QStringLiteral("42.5"));
@@ -202,7 +221,8 @@ void TestApp::setting_a_field_from_code_updates_every_widget() {
     // A value no button carries leaves every button of that field unselected.
     app->type_var->set("unknown");
     for (QRadioButton* radio : zh()->findChildren<QRadioButton*>()) {
-        if (radio->text().contains("實性")) QVERIFY(!radio->isChecked());
+        if (radio->text().contains("實性"))
+            QVERIFY(!radio->isChecked());
     }
 }
 
@@ -316,9 +336,11 @@ void TestApp::about_boxes_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("first_line");
     QTest::addColumn<QString>("last_line");
-    QTest::newRow("Chinese page") << 0 << "關於/來源" << "來源與說明："
+    QTest::newRow("Chinese page") << 0 << "關於/來源"
+                                  << "來源與說明："
                                   << "注意：本工具僅供臨床決策輔助。";
-    QTest::newRow("English page") << 1 << "About/Sources" << "Sources & Notes:"
+    QTest::newRow("English page") << 1 << "About/Sources"
+                                  << "Sources & Notes:"
                                   << "Disclaimer: This tool is for decision support only.";
 }
 

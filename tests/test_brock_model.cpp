@@ -44,11 +44,14 @@ void TestBrockModel::published_subjects_data() {
     QTest::addColumn<QString>("log_odds");
     QTest::addColumn<QString>("probability");
     QTest::newRow("centring subject")
-        << Subject{62, false, false, false, 4, "solid", false, 4, false} << "-6.7892" << "0.0011";
+        << Subject{62, false, false, false, 4, "solid", false, 4, false} << "-6.7892"
+        << "0.0011";
     QTest::newRow("window defaults")
-        << Subject{60, false, false, false, 8, "solid", false, 1, false} << "-4.1054" << "0.0162";
+        << Subject{60, false, false, false, 8, "solid", false, 1, false} << "-4.1054"
+        << "0.0162";
     QTest::newRow("every factor highest")
-        << Subject{120, true, true, true, 200, "part-solid", true, 1, true} << "5.4340" << "0.9957";
+        << Subject{120, true, true, true, 200, "part-solid", true, 1, true} << "5.4340"
+        << "0.9957";
 }
 
 void TestBrockModel::published_subjects() {
@@ -93,7 +96,8 @@ void TestBrockModel::zero_size_fails() {
 }
 
 void TestBrockModel::tiny_size_gives_zero_probability() {
-    const auto result = brock_probability(60, false, false, false, 1e-300, "solid", false, 1, false);
+    const auto result =
+        brock_probability(60, false, false, false, 1e-300, "solid", false, 1, false);
     QVERIFY(result.has_value());
     QVERIFY(std::isfinite(result->lo));
     QVERIFY(result->lo < -1.6e151 && result->lo > -1.8e151);

@@ -52,9 +52,10 @@ void TestCalculation::default_inputs_word_every_text() {
              QStringLiteral("BTS：低風險（<10%）。通常建議 CT 追蹤監測。"));
     QCOMPARE(QString::fromStdString(r.en.prompt),
              QStringLiteral("BTS: Low risk (<10%). CT surveillance is usually recommended."));
-    QCOMPARE(QString::fromStdString(r.zh.detail),
-             QStringLiteral("年齡 60 歲；性別 男；家族史 無；肺氣腫 無；大小 8.0 mm 直徑；型態 實性；"
-                            "上葉 否；結節數 1；棘狀 無。\nlog-odds = -4.1054，機率 p = 0.0162"));
+    QCOMPARE(
+        QString::fromStdString(r.zh.detail),
+        QStringLiteral("年齡 60 歲；性別 男；家族史 無；肺氣腫 無；大小 8.0 mm 直徑；型態 實性；"
+                       "上葉 否；結節數 1；棘狀 無。\nlog-odds = -4.1054，機率 p = 0.0162"));
     QCOMPARE(QString::fromStdString(r.en.detail),
              QStringLiteral("Age 60; Sex Male; Family history No; Emphysema No; Size 8.0 mm "
                             "diameter; Type Solid; Upper lobe No; Count 1; Spiculation No.\n"
@@ -70,8 +71,10 @@ void TestCalculation::volume_mode_words_the_volume() {
     }));
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(QString::fromStdString(r.en.res), QStringLiteral("Estimated malignancy risk: 5.12%"));
-    QVERIFY(QString::fromStdString(r.zh.detail).contains(QStringLiteral("；大小 12.4 mm 直徑（由體積 1 cm³ 換算）；")));
-    QVERIFY(QString::fromStdString(r.en.detail).contains(QStringLiteral("; Size 12.4 mm diameter (from volume 1 cm³); ")));
+    QVERIFY(QString::fromStdString(r.zh.detail)
+                .contains(QStringLiteral("；大小 12.4 mm 直徑（由體積 1 cm³ 換算）；")));
+    QVERIFY(QString::fromStdString(r.en.detail)
+                .contains(QStringLiteral("; Size 12.4 mm diameter (from volume 1 cm³); ")));
 }
 
 void TestCalculation::results_data() {
@@ -88,12 +91,12 @@ void TestCalculation::results_data() {
         in.size = "35";
         in.type = "part-solid";
     }) << "Estimated malignancy risk: 70.00%";
-    QTest::newRow("age 120 passes") << with([](FormInputs& in) { in.age = "120"; })
-                                    << "Estimated malignancy risk: 8.44%";
-    QTest::newRow("age with blanks") << with([](FormInputs& in) { in.age = " 60 "; })
-                                     << "Estimated malignancy risk: 1.62%";
-    QTest::newRow("age in full-width digits") << with([](FormInputs& in) { in.age = "６０"; })
-                                              << "Estimated malignancy risk: 1.62%";
+    QTest::newRow("age 120 passes")
+        << with([](FormInputs& in) { in.age = "120"; }) << "Estimated malignancy risk: 8.44%";
+    QTest::newRow("age with blanks")
+        << with([](FormInputs& in) { in.age = " 60 "; }) << "Estimated malignancy risk: 1.62%";
+    QTest::newRow("age in full-width digits")
+        << with([](FormInputs& in) { in.age = "６０"; }) << "Estimated malignancy risk: 1.62%";
     QTest::newRow("0.8 cm is 8 mm") << with([](FormInputs& in) {
         in.size = "0.8";
         in.size_unit = "cm";
@@ -208,8 +211,9 @@ void TestCalculation::bands_follow_the_rounded_percentage() {
 }
 
 void TestCalculation::advice_lines() {
-    QCOMPARE(QString::fromStdString(advice_line(Language::zh, RiskBand::intermediate)),
-             QStringLiteral("BTS：中間風險（10–70%）。建議安排 PET-CT，並以 Herder 模型整合決策。"));
+    QCOMPARE(
+        QString::fromStdString(advice_line(Language::zh, RiskBand::intermediate)),
+        QStringLiteral("BTS：中間風險（10–70%）。建議安排 PET-CT，並以 Herder 模型整合決策。"));
     QCOMPARE(QString::fromStdString(advice_line(Language::en, RiskBand::intermediate)),
              QStringLiteral("BTS: Intermediate risk (10–70%). Obtain PET-CT and apply the Herder "
                             "model to guide management."));
@@ -233,23 +237,28 @@ void TestCalculation::detail_words_data() {
                       "上葉 是；結節數 1；棘狀 有。\n"}
        << QStringList{"Age 62; Sex Female; Family history Yes; Emphysema Yes; Size 8.0 mm "
                       "diameter; Type Part-solid; Upper lobe Yes; Count 1; Spiculation Yes.\n"};
-    QTest::newRow("nonsolid, age rounds to even") << with([](FormInputs& in) {
-        in.type = "nonsolid";
-        in.age = "63.5";
-    }) << QStringList{"年齡 64 歲；", "；型態 非實性/毛玻璃；"}
-       << QStringList{"Age 64; ", "; Type Nonsolid / ground-glass; "};
+    QTest::newRow("nonsolid, age rounds to even")
+        << with([](FormInputs& in) {
+               in.type = "nonsolid";
+               in.age = "63.5";
+           })
+        << QStringList{"年齡 64 歲；", "；型態 非實性/毛玻璃；"}
+        << QStringList{"Age 64; ", "; Type Nonsolid / ground-glass; "};
     QTest::newRow("unknown type shown unchanged")
         << with([](FormInputs& in) { in.type = "Solid?"; }) << QStringList{"；型態 Solid?；"}
         << QStringList{"; Type Solid?; "};
     QTest::newRow("volume in general notation") << with([](FormInputs& in) {
         in.size_mode = "volume";
         in.volume = "1234567";
-    }) << QStringList{"（由體積 1.23457e+06 mm³ 換算）；"} << QStringList{" (from volume 1.23457e+06 mm³); "};
-    QTest::newRow("volume of a ball of 8 mm") << with([](FormInputs& in) {
-        in.size_mode = "volume";
-        in.volume = "268.082573";
-    }) << QStringList{"；大小 8.0 mm 直徑（由體積 268.083 mm³ 換算）；"}
-       << QStringList{"; Size 8.0 mm diameter (from volume 268.083 mm³); "};
+    }) << QStringList{"（由體積 1.23457e+06 mm³ 換算）；"}
+                                                << QStringList{" (from volume 1.23457e+06 mm³); "};
+    QTest::newRow("volume of a ball of 8 mm")
+        << with([](FormInputs& in) {
+               in.size_mode = "volume";
+               in.volume = "268.082573";
+           })
+        << QStringList{"；大小 8.0 mm 直徑（由體積 268.083 mm³ 換算）；"}
+        << QStringList{"; Size 8.0 mm diameter (from volume 268.083 mm³); "};
     QTest::newRow("tiny volume in exponent form") << with([](FormInputs& in) {
         in.size_mode = "volume";
         in.volume = "0.00005";

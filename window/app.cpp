@@ -40,7 +40,9 @@ App::App() {
     QTimer::singleShot(kCounterStartDelayMs, this, &App::_init_usage_counter);
 }
 
-App::~App() { qApp->removeEventFilter(this); }
+App::~App() {
+    qApp->removeEventFilter(this);
+}
 
 void App::_init_shared_vars() {
     age_var = new TextVar(QStringLiteral("60"), this);

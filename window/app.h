@@ -26,10 +26,9 @@ struct FormInputs;
 // A message box: the error box of Calculate and the About/Sources box. Tests replace it so that
 // no person has to close a box.
 enum class MessageKind { information, error };
-using MessagePresenter = std::function<void(QWidget* parent, MessageKind kind,
-                                            const QString& title, const QString& text)>;
-void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
-                      const QString& text);
+using MessagePresenter = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
+                                            const QString& text)>;
+void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
 
 // One language page's result slots: "res", "prompt" and "detail".
 using ResultSlots = QMap<QString, TextVar*>;

@@ -10,16 +10,24 @@
 namespace pelmira {
 
 FormInputs App::_form_inputs() const {
-    return FormInputs{age_var->get().toStdString(),   sex_var->get().toStdString(),
-                      fh_var->get(),                  emph_var->get(),
-                      size_mode->get().toStdString(), size_var->get().toStdString(),
-                      size_unit->get().toStdString(), vol_var->get().toStdString(),
-                      vol_unit->get().toStdString(),  type_var->get().toStdString(),
-                      upper_var->get(),               count_var->get().toStdString(),
+    return FormInputs{age_var->get().toStdString(),
+                      sex_var->get().toStdString(),
+                      fh_var->get(),
+                      emph_var->get(),
+                      size_mode->get().toStdString(),
+                      size_var->get().toStdString(),
+                      size_unit->get().toStdString(),
+                      vol_var->get().toStdString(),
+                      vol_unit->get().toStdString(),
+                      type_var->get().toStdString(),
+                      upper_var->get(),
+                      count_var->get().toStdString(),
                       spic_var->get()};
 }
 
-Reading<double> App::_get_size_mm() const { return size_mm_from(_form_inputs()); }
+Reading<double> App::_get_size_mm() const {
+    return size_mm_from(_form_inputs());
+}
 
 void App::on_calc() {
     const CalculationOutcome outcome = calculate(_form_inputs());

@@ -14,10 +14,14 @@ constexpr long long kMaxCount = 100;
 constexpr double kCmToMm = 10.0;
 constexpr double kCm3ToMm3 = 1000.0;
 
-bool in_volume_mode(const FormInputs& inputs) { return inputs.size_mode != "diameter"; }
+bool in_volume_mode(const FormInputs& inputs) {
+    return inputs.size_mode != "diameter";
+}
 
 // Written so that a not-a-number fails the check as well.
-bool within(double value, double max) { return value > 0.0 && value <= max; }
+bool within(double value, double max) {
+    return value > 0.0 && value <= max;
+}
 
 }  // namespace
 
@@ -64,20 +68,17 @@ CalculationOutcome calculate(const FormInputs& inputs) {
     }
 
     const bool female = inputs.sex == "female";
-    const std::optional<BrockResult> result =
-        brock_probability(age.value(), female, inputs.family_history, inputs.emphysema,
-                          size_mm.value(), inputs.type, inputs.upper_lobe, count.value(),
-                          inputs.spiculation);
+    const std::optional<BrockResult> result = brock_probability(
+        age.value(), female, inputs.family_history, inputs.emphysema, size_mm.value(), inputs.type,
+        inputs.upper_lobe, count.value(), inputs.spiculation);
     if (!result) {
         return ModelFailure{};
     }
 
-    ResultDetails details{age.value(),          female,
-                          inputs.family_history, inputs.emphysema,
-                          size_mm.value(),      inputs.type,
-                          inputs.upper_lobe,    count.value(),
-                          inputs.spiculation,   result->lo,
-                          result->p,            std::nullopt};
+    ResultDetails details{age.value(),       female,          inputs.family_history,
+                          inputs.emphysema,  size_mm.value(), inputs.type,
+                          inputs.upper_lobe, count.value(),   inputs.spiculation,
+                          result->lo,        result->p,       std::nullopt};
     if (inputs.size_mode == "volume") {
         // The volume as typed; it read successfully above, since volume mode took the size from it.
         details.volume = VolumeNote{read_decimal(inputs.volume).value(), inputs.volume_unit};

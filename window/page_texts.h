@@ -122,7 +122,8 @@ inline constexpr const char* kAboutTitleZh = "關於/來源";
 inline constexpr const char* kAboutTitleEn = "About/Sources";
 inline constexpr const char* kAboutMessageZh =
     "來源與說明：\n"
-    "  • McWilliams A, et al. NEJM 2013;369:910–919（Brock/PanCan 模型，含直徑^(-0.5) 尺寸轉換）。\n"
+    "  • McWilliams A, et al. NEJM 2013;369:910–919（Brock/PanCan 模型，含直徑^(-0.5) "
+    "尺寸轉換）。\n"
     "  • British Thoracic Society (BTS) 肺結節指南：<10% 低風險 → 以 CT 追蹤；10–70% → PET-CT "
     "並以 Herder 模型整合；>70% → 考慮侵入性處置。\n"
     "注意：本工具僅供臨床決策輔助。";

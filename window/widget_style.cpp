@@ -83,7 +83,9 @@ QSize WrapLabel::sizeHint() const {
     return text_size.grownBy(margins);
 }
 
-QSize WrapLabel::minimumSizeHint() const { return sizeHint(); }
+QSize WrapLabel::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void WrapLabel::paintEvent(QPaintEvent*) {
     QTextLayout layout;
