@@ -10,6 +10,10 @@ source "$here/scripts/packages.sh"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+# 0. Every C++ file follows the project's .clang-format.
+echo "== format"
+(cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+
 # build_and_test NAME TARGETS TEST_REGEX CMAKE_ARGS...
 # Builds TARGETS (all when empty) in build/NAME and runs the tests whose names match TEST_REGEX.
 build_and_test() {
