@@ -31,6 +31,21 @@ build_and_test() {
 # 1. The suite as shipped (optimised), with the benchmarks built so that they keep compiling.
 build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON
 
+# The install layout: the program and both pictures in one folder, a launcher link in bin.
+echo "== install"
+prefix="$(mktemp -d)"
+cmake --install "$here/build/tests" --prefix "$prefix" >/dev/null
+for file in lib/pelmira/pelmira lib/pelmira/logo.png lib/pelmira/face.png; do
+    [[ -f "$prefix/$file" ]] || { echo "the install lacks $file" >&2; exit 1; }
+done
+[[ "$(readlink -f "$prefix/bin/pelmira")" == "$(readlink -f "$prefix/lib/pelmira/pelmira")" ]] ||
+    { echo "the install has no launcher link in bin" >&2; exit 1; }
+rm -rf "$prefix"
+
+# 1b. A build without the imaging library: pictures come from Qt's own loader.
+build_and_test no-imaging "test_resources test_page_header_footer" "resources|header_footer" \
+    -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_WITH_IMAGING=OFF
+
 # 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any memory error,
 #    leak or undefined behaviour ends the test that met it.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
