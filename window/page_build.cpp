@@ -20,7 +20,6 @@ namespace pelmira {
 
 namespace {
 
-constexpr int kSideMargin = 14;
 constexpr int kFormMarginY = 12;
 constexpr int kHeadingPointSize = 11;
 constexpr int kResultPointSize = 14;
@@ -34,7 +33,7 @@ class FormGrid {
 public:
     explicit FormGrid(QWidget* form) : form_(form) {
         grid_ = new QGridLayout(form);
-        grid_->setContentsMargins(kSideMargin, kFormMarginY, kSideMargin, kFormMarginY);
+        grid_->setContentsMargins(kPageSideMargin, kFormMarginY, kPageSideMargin, kFormMarginY);
         grid_->setHorizontalSpacing(8);
         grid_->setVerticalSpacing(2);
         // No column or row stretches; the grid sits at the top-left corner of the form frame.
@@ -127,7 +126,7 @@ void App::_build_tab(QWidget* parent, const QString& lang) {
     _build_header(inner, lang);
 
     QLabel* usage = plain_label(QString(), inner);
-    usage->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+    usage->setContentsMargins(kPageSideMargin, 0, kPageSideMargin, 0);
     inner_layout->addWidget(usage, 0, Qt::AlignLeft);
     _usage_labels.append(usage);
 

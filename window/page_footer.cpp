@@ -13,7 +13,6 @@ namespace pelmira {
 
 namespace {
 
-constexpr int kSideMargin = 14;
 constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 10;
 constexpr int kFaceWidth = 100;
@@ -35,7 +34,7 @@ void App::_build_footer(QWidget* inner, const QString& lang) {
     auto* block = new QWidget(inner);
     block->setObjectName(QStringLiteral("page_footer"));
     auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
+    layout->setContentsMargins(kPageSideMargin, kTopMargin, kPageSideMargin, kBottomMargin);
     layout->setSpacing(0);
     const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignLeft); };
 

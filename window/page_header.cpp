@@ -16,7 +16,6 @@ namespace pelmira {
 
 namespace {
 
-constexpr int kSideMargin = 14;
 constexpr int kTopMargin = 10;
 constexpr int kLogoWidth = 100;
 constexpr int kFallbackFaceWidth = 120;
@@ -40,7 +39,7 @@ void App::_build_header(QWidget* inner, const QString& lang) {
     auto* row = new QWidget(inner);
     row->setObjectName(QStringLiteral("page_header"));
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, 0);
+    layout->setContentsMargins(kPageSideMargin, kTopMargin, kPageSideMargin, 0);
     layout->setSpacing(0);
     const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignVCenter); };
 

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace pelmira {
 
+// The left and right margin of every block of a page: header, usage line, form and footer.
+inline constexpr int kPageSideMargin = 14;
+
 // "Microsoft JhengHei UI" where installed; otherwise an installed font with Traditional Chinese
 // glyphs takes its place.
 QFont heading_font(int point_size);
