@@ -43,9 +43,7 @@ void App::_build_footer(QWidget* inner, const QString& lang) {
         _face_img = load_page_picture(page_picture_path(QStringLiteral("face.png")), kFaceWidth);
     }
     if (!_face_img.isNull()) {
-        auto* face = new QLabel(block);
-        face->setPixmap(_face_img);
-        add(face);
+        add(picture_label(_face_img, block));
     } else {
         QLabel* placeholder = plain_label(QStringLiteral("[face.png]"), block);
         set_text_colour(placeholder, kPlaceholderColour);

@@ -27,12 +27,6 @@ constexpr const char* kHintColour = "#888";
 constexpr const char* kTitleZh = "Brock (PanCan/McWilliams) 肺結節惡性風險計算器";
 constexpr const char* kTitleEn = "Pulmonary Nodule Malignancy Risk (Brock / PanCan / McWilliams)";
 
-QLabel* picture_label(const QPixmap& picture, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(picture);
-    return label;
-}
-
 }  // namespace
 
 void App::_build_header(QWidget* inner, const QString& lang) {

@@ -40,6 +40,12 @@ void set_text_colour(QWidget* widget, const char* colour) {
     widget->setPalette(palette);
 }
 
+QLabel* picture_label(const QPixmap& picture, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(picture);
+    return label;
+}
+
 QLabel* plain_label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);

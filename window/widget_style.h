@@ -22,6 +22,9 @@ QFont page_font(const QFont& base);
 
 void set_text_colour(QWidget* widget, const char* colour);
 
+// A label that shows a picture.
+QLabel* picture_label(const QPixmap& picture, QWidget* parent = nullptr);
+
 // A plain-text label (never read as markup).
 QLabel* plain_label(const QString& text, QWidget* parent = nullptr);
 
