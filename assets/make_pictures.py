@@ -23,21 +23,27 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # --- canvas -----------------------------------------------------------------------------------
 
 class Canvas:
-    """Straight (not premultiplied) RGBA in floats from 0 to 1, transparent at first."""
+    """Straight (not premultiplied) RGBA in floats from 0 to 1, transparent at first.
 
-    def __init__(self, size):
+    Shapes are given in drawing units; `scale` pixels make one unit, so the same drawing can be
+    rendered at any size."""
+
+    def __init__(self, size, scale=1.0):
         self.size = size
+        self.scale = scale
         self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(size * size)]
 
     def paint(self, sdf, colour, box, opacity=1.0):
         """Lays `colour` (a fixed RGB triple or a function of x, y) over the canvas where `sdf`
-        is negative, within the bounding box (x0, y0, x1, y1)."""
-        x0, y0, x1, y1 = (max(0, min(self.size, int(v))) for v in box)
+        is negative, within the bounding box (x0, y0, x1, y1); all in drawing units."""
+        s = self.scale
+        x0, y0 = (max(0, min(self.size, int(v * s))) for v in box[:2])
+        x1, y1 = (max(0, min(self.size, math.ceil(v * s))) for v in box[2:])
         for y in range(y0, y1):
-            cy = y + 0.5
+            cy = (y + 0.5) / s
             for x in range(x0, x1):
-                cx = x + 0.5
-                cover = 0.5 - sdf(cx, cy)
+                cx = (x + 0.5) / s
+                cover = 0.5 - sdf(cx, cy) * s
                 if cover <= 0.0:
                     continue
                 a = min(1.0, cover) * opacity
@@ -180,8 +186,9 @@ def lung(side):
     return rounded(outline, 9)
 
 
-def draw_logo(path):
-    canvas = Canvas(SIZE)
+def logo_canvas(pixels):
+    """The logo rendered `pixels` wide (drawn in units of a SIZE-wide picture)."""
+    canvas = Canvas(pixels, pixels / SIZE)
     lungs = mirror(lung)
     lung_colour = vertical_gradient("#37C0B8", "#1E6FB0", 70, 370)
     for shape in lungs:
@@ -220,7 +227,11 @@ def draw_logo(path):
     canvas.paint(circle(nx, ny, 21), hex_rgb("#F28C28"), (265, 191, 315, 241))
     canvas.paint(circle(nx - 6, ny - 7, 6), hex_rgb("#FFD39A"), (275, 198, 295, 218),
                  opacity=0.8)
-    canvas.reduced(STORED_SIZE).write_png(path)
+    return canvas
+
+
+def draw_logo(path):
+    logo_canvas(SIZE).reduced(STORED_SIZE).write_png(path)
 
 
 # --- face: a neutral head-and-shoulders avatar in a circle -----------------------------------

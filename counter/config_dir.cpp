@@ -36,23 +36,45 @@ std::string utf8_from_wide(const wchar_t* wide) {
     return text;
 }
 
+// The process environment as Windows keeps it. Unlike the C runtime's copy, it tells a
+// variable set to the empty text from one that is not set.
+std::optional<std::wstring> wide_environment_variable(const wchar_t* name) {
+    std::vector<wchar_t> buffer(256);
+    for (;;) {
+        SetLastError(ERROR_SUCCESS);
+        const DWORD length =
+            GetEnvironmentVariableW(name, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) {
+            if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) {
+                return std::nullopt;
+            }
+            return std::wstring();
+        }
+        if (length < buffer.size()) {
+            return std::wstring(buffer.data(), length);
+        }
+        buffer.resize(length);  // the size needed, terminating zero included
+    }
+}
+
 std::optional<std::string> getenv_utf8(const std::string& name) {
     const fs::path wide_name = path_from_utf8(name);
-    const wchar_t* value = _wgetenv(wide_name.c_str());
-    if (value == nullptr) {
+    const std::optional<std::wstring> value = wide_environment_variable(wide_name.c_str());
+    if (!value) {
         return std::nullopt;
     }
-    return utf8_from_wide(value);
+    return utf8_from_wide(value->c_str());
 }
 
 fs::path process_home() {
-    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile != nullptr && *profile) {
-        return fs::path(profile);
+    if (const auto profile = wide_environment_variable(L"USERPROFILE");
+        profile && !profile->empty()) {
+        return fs::path(*profile);
     }
-    const wchar_t* drive = _wgetenv(L"HOMEDRIVE");
-    const wchar_t* path = _wgetenv(L"HOMEPATH");
-    if (drive != nullptr && path != nullptr) {
-        return fs::path(std::wstring(drive) + path);
+    const auto drive = wide_environment_variable(L"HOMEDRIVE");
+    const auto path = wide_environment_variable(L"HOMEPATH");
+    if (drive && path) {
+        return fs::path(*drive + *path);
     }
     return {};
 }

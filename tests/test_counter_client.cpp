@@ -18,11 +18,13 @@
 #include <mutex>
 #include <optional>
 
+#include "counter/config_dir.h"
 #include "counter/counter_client.h"
 #include "counter/counter_request.h"
 #include "counter/usage_text.h"
 #include "counter_test_server.h"
 #include "counter_total_qtest.h"
+#include "test_environment.h"
 #include "window/app.h"
 
 using Behaviour = CounterTestServer::Behaviour;
@@ -65,26 +67,16 @@ bool ping(std::optional<long long>& total) {
     return called && outcome->calls == 1;
 }
 
-// A self-signed certificate for `subject_alt_name`, made by the openssl command.
-bool make_certificate(const QString& folder, const QString& name, const QString& subject_alt_name,
-                      QSslCertificate& certificate, QSslKey& key) {
-    const QString key_file = folder + "/" + name + ".key";
-    const QString certificate_file = folder + "/" + name + ".pem";
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                   "-nodes", "-keyout", key_file, "-out", certificate_file, "-days", "2", "-subj",
-                   "/CN=Pelmira test", "-addext", "subjectAltName=" + subject_alt_name});
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
-        return false;
-    }
-    QFile certificate_input(certificate_file);
-    QFile key_input(key_file);
+// A self-signed certificate and its key, made before the test by make_test_certificates.cmake.
+bool load_certificate(const QString& name, QSslCertificate& certificate, QSslKey& key) {
+    const QString folder = QStringLiteral(PELMIRA_TEST_CERTIFICATES);
+    QFile certificate_input(folder + "/" + name + ".pem");
+    QFile key_input(folder + "/" + name + ".key");
     if (!certificate_input.open(QIODevice::ReadOnly) || !key_input.open(QIODevice::ReadOnly)) {
         return false;
     }
     certificate = QSslCertificate(certificate_input.readAll(), QSsl::Pem);
-    key = QSslKey(key_input.readAll(), QSsl::Ec, QSsl::Pem);
+    key = QSslKey(key_input.readAll(), QSsl::Rsa, QSsl::Pem);
     return !certificate.isNull() && !key.isNull();
 }
 
@@ -129,12 +121,13 @@ private slots:
     void quitting_while_pending();
 
 private:
-    QString device_file() const { return home_.path() + "/.config/Pelmira/device.json"; }
+    static QString device_file() {
+        return QString::fromStdU16String(pelmira::_device_id_path().u16string());
+    }
     void store_device_file(const QByteArray& contents);
     QByteArray read_device_file() const;
 
     QTemporaryDir home_;
-    QTemporaryDir certificates_;
     CounterTestServer server_;
     QSslCertificate ip_certificate_;  // names 127.0.0.1
     QSslKey ip_key_;
@@ -144,18 +137,17 @@ private:
 
 void TestCounterClient::initTestCase() {
     QVERIFY(home_.isValid());
-    QVERIFY(certificates_.isValid());
-    // The device file goes into a home folder of this test; no proxy stands between the client
-    // and the local servers.
-    qputenv("HOME", home_.path().toLocal8Bit());
+    // The device file goes into a home folder of this test (APPDATA is where Windows looks, HOME
+    // elsewhere); no proxy stands between the client and the local servers.
+    set_environment_variable("HOME", home_.path());
+    set_environment_variable("APPDATA", home_.path());
     for (const char* proxy :
          {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
         qunsetenv(proxy);
     }
     QVERIFY(server_.listen_plain());
-    QVERIFY(make_certificate(certificates_.path(), "ip", "IP:127.0.0.1", ip_certificate_, ip_key_));
-    QVERIFY(make_certificate(certificates_.path(), "name", "DNS:counter.test", name_certificate_,
-                             name_key_));
+    QVERIFY(load_certificate("ip", ip_certificate_, ip_key_));  // names 127.0.0.1
+    QVERIFY(load_certificate("name", name_certificate_, name_key_));
 }
 
 void TestCounterClient::init() {
@@ -442,6 +434,7 @@ void TestCounterClient::quitting_while_pending() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PELMIRA_COUNTER_URL", server_.base_url() + "/silent");
     environment.insert("HOME", home_.path());
+    environment.insert("APPDATA", home_.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     // Otherwise Qt notes on stderr that it picked a runtime folder of its own.
     QTemporaryDir runtime;

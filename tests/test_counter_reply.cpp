@@ -10,6 +10,7 @@
 #include "counter/counter_request.h"
 #include "counter/usage_text.h"
 #include "counter_total_qtest.h"
+#include "test_environment.h"
 
 using pelmira::read_counter_reply;
 
@@ -224,18 +225,17 @@ void TestCounterReply::endpoint_choice() {
     QCOMPARE(pelmira::counter_url_for(std::string("http://127.0.0.1:1/x")),
              std::string("http://127.0.0.1:1/x"));
 
-    // init_counter_settings reads the variable of this process.
-    const QByteArray saved = qgetenv("PELMIRA_COUNTER_URL");
-    const bool was_set = qEnvironmentVariableIsSet("PELMIRA_COUNTER_URL");
-    qputenv("PELMIRA_COUNTER_URL", "");
+    // init_counter_settings reads the variable of this process; set to the empty text, it is
+    // still set (on Windows too, where the C runtime would take that for removing it).
+    ScopedEnvironmentVariable variable("PELMIRA_COUNTER_URL", QString());
     pelmira::init_counter_settings();
     QCOMPARE(pelmira::COUNTER_URL, std::string());
-    qunsetenv("PELMIRA_COUNTER_URL");
+    set_environment_variable("PELMIRA_COUNTER_URL", QStringLiteral("http://127.0.0.1:9/ü"));
+    pelmira::init_counter_settings();
+    QCOMPARE(pelmira::COUNTER_URL, std::string("http://127.0.0.1:9/ü"));
+    set_environment_variable("PELMIRA_COUNTER_URL", std::nullopt);
     pelmira::init_counter_settings();
     QCOMPARE(pelmira::COUNTER_URL, default_url);
-    if (was_set) {
-        qputenv("PELMIRA_COUNTER_URL", saved);
-    }
 }
 
 void TestCounterReply::usage_texts_data() {

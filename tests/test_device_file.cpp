@@ -15,6 +15,7 @@
 
 #include "counter/config_dir.h"
 #include "counter/device_file.h"
+#include "test_environment.h"
 
 #if !defined(_WIN32)
 #include <unistd.h>
@@ -43,23 +44,29 @@ PlatformEnvironment environment(const std::string& platform, const fs::path& hom
     return result;
 }
 
+// Paths to and from Qt's text through UTF-16, so that names outside ASCII survive on every
+// platform (a narrow std::string is the ANSI code page on Windows).
 fs::path to_path(const QString& text) {
-    return fs::path(text.toStdString());
+    return fs::path(text.toStdU16String());
+}
+
+QString to_qstring(const fs::path& path) {
+    return QString::fromStdU16String(path.u16string());
 }
 
 QByteArray read_bytes(const fs::path& path) {
-    QFile file(QString::fromStdString(path.string()));
+    QFile file(to_qstring(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 void write_bytes(const fs::path& path, const QByteArray& bytes) {
-    QFile file(QString::fromStdString(path.string()));
+    QFile file(to_qstring(path));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QStringList folder_entries(const fs::path& folder) {
-    return QDir(QString::fromStdString(folder.string()))
+    return QDir(to_qstring(folder))
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
@@ -86,6 +93,8 @@ private slots:
     void folder_rules_data();
     void folder_rules();
     void folder_fallbacks();
+    void folders_of_this_process_data();
+    void folders_of_this_process();
     void first_start_and_later_starts();
     void file_contents_data();
     void file_contents();
@@ -180,6 +189,74 @@ void TestDeviceFile::folder_fallbacks() {
     // No home folder known: the program's own folder, made absolute.
     const PlatformEnvironment homeless = environment("linux", fs::path(), {}, "relative/program");
     QCOMPARE(pelmira::_config_dir(homeless), fs::absolute("relative/program"));
+}
+
+void TestDeviceFile::folders_of_this_process_data() {
+    // What this very process finds, through the platform's own environment, home folder and file
+    // system calls. "{root}" stands for a temporary folder, which is also the working folder.
+    QTest::addColumn<QString>("appdata");  // "<unset>" for no variable
+    QTest::addColumn<QString>("home");     // USERPROFILE on Windows, HOME elsewhere
+    QTest::addColumn<QString>("folder");
+
+#if defined(_WIN32)
+    QTest::newRow("APPDATA") << "{root}/Roaming"
+                             << "{root}/profile"
+                             << "{root}/Roaming/Pelmira";
+    QTest::newRow("APPDATA under a Chinese user folder") << "{root}/使用者/AppData/Roaming"
+                                                         << "{root}/使用者"
+                                                         << "{root}/使用者/AppData/Roaming/Pelmira";
+    QTest::newRow("APPDATA unset: the user's profile") << "<unset>"
+                                                       << "{root}/使用者"
+                                                       << "{root}/使用者/Pelmira";
+    QTest::newRow("APPDATA empty: the working folder") << ""
+                                                       << "{root}/profile"
+                                                       << "{root}/Pelmira";
+#else
+    QTest::newRow("home") << "<unset>"
+                          << "{root}/home"
+                          << "{root}/home/.config/Pelmira";
+    QTest::newRow("home in a Chinese folder") << "{root}/Roaming"
+                                              << "{root}/使用者"
+                                              << "{root}/使用者/.config/Pelmira";
+#endif
+}
+
+void TestDeviceFile::folders_of_this_process() {
+    QFETCH(QString, appdata);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const auto rooted = [&](QString text) {
+        return text.replace(QLatin1String("{root}"), root.path());
+    };
+#if defined(_WIN32)
+    const char* home_variable = "USERPROFILE";
+#else
+    const char* home_variable = "HOME";
+#endif
+    const ScopedEnvironmentVariable appdata_variable(
+        "APPDATA",
+        appdata == QLatin1String("<unset>") ? std::nullopt : std::optional(rooted(appdata)));
+    const ScopedEnvironmentVariable home_value(home_variable, rooted(home));
+    const QString saved_working_folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(saved_working_folder); });
+
+    const fs::path expected = to_path(rooted(folder));
+    QCOMPARE(fs::absolute(pelmira::_config_dir()), expected);
+    QVERIFY(fs::is_directory(expected));
+    QCOMPARE(fs::absolute(pelmira::_device_id_path()), expected / "device.json");
+
+    // A file without an identifier is replaced in one step, over the existing file.
+    const fs::path file = expected / "device.json";
+    write_bytes(file, R"({"theme": "dark"})");
+    const std::string identifier = pelmira::_ensure_device_id();
+    QVERIFY2(kUuidV4.match(QString::fromStdString(identifier)).hasMatch(), identifier.c_str());
+    QCOMPARE(read_bytes(file), QByteArray::fromStdString(pelmira::device_file_text(identifier)));
+    QCOMPARE(folder_entries(expected), QStringList{"device.json"});
+    // And read back by the next start.
+    QCOMPARE(pelmira::_ensure_device_id(), identifier);
 }
 
 void TestDeviceFile::first_start_and_later_starts() {

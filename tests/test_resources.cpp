@@ -222,10 +222,11 @@ void TestResources::resource_path_joins_without_checking() {
     QCOMPARE(resource_path(), dir_.path() + QLatin1Char('/'));
     QCOMPARE(resource_path(QStringLiteral("logo.png")), dir_.path() + QStringLiteral("/logo.png"));
     QVERIFY(!QFileInfo::exists(resource_path(QStringLiteral("logo.png"))));
-    // A folder that already ends in a separator gets none added.
-    set_resource_folder_override(QStringLiteral("/"));
-    QCOMPARE(resource_path(QStringLiteral("logo.png")), QStringLiteral("/logo.png"));
-    QCOMPARE(resource_path(), QStringLiteral("/"));
+    // A folder that already ends in a separator, such as a root folder, gets none added.
+    set_resource_folder_override(QDir::rootPath());
+    QCOMPARE(resource_path(QStringLiteral("logo.png")),
+             QDir::rootPath() + QStringLiteral("logo.png"));
+    QCOMPARE(resource_path(), QDir::rootPath());
 }
 
 void TestResources::stem_of_names_data() {
@@ -647,8 +648,11 @@ void TestResources::shipped_pictures_load_at_header_width_data() {
 void TestResources::shipped_pictures_load_at_header_width() {
     QFETCH(QString, name);
     QFETCH(int, width);
-    const QString path = QStringLiteral(PELMIRA_ASSETS_DIR "/") + name;
-    QVERIFY(QFileInfo::exists(path));
+    // Found where the program keeps them: beside its own executable.
+    const std::optional<QString> found = _ci_find_resource(name);
+    QVERIFY(found);
+    const QString path = *found;
+    QCOMPARE(path, QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
     const QPixmap natural = load_image_with(ImageLoader::toolkit, path, std::nullopt);
     QVERIFY(natural.hasAlphaChannel());
     QVERIFY(!load_image_with(ImageLoader::toolkit, path, width).isNull());

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "counter/counter_request.h"
+#include "resources/app_icon.h"
 #include "resources/image_loading.h"
 #include "window/app.h"
 
@@ -12,6 +13,7 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmira"));
     QApplication::setApplicationVersion(QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
+    QApplication::setWindowIcon(app_icon());
 
     // Program-wide settings are fixed before the window exists.
     init_counter_settings();

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Builds Pelmira for 64-bit Windows on Debian 12 and checks the result under Wine:
+#   1. Qt's base module cross-built from Debian's own source (cached in build/windows/qt-<version>);
+#   2. the program and the whole test suite cross-built with MinGW-w64 (posix threads);
+#   3. the model's exp and pow checked to be linked in, not taken from a DLL;
+#   4. the test suite run under Wine;
+#   5. dist/Pelmira-<version>-windows-x64.zip, a folder that runs from anywhere, and
+#      dist/Pelmira-<version>-setup.exe, a per-user NSIS installer;
+#   6. the installer checked under Wine on a virtual display: silent install, the program's
+#      window and a screenshot, silent uninstall.
+# Installs the Debian packages it needs. Exits non-zero, naming the step, on any failure.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+started=$SECONDS
+
+current_step="start"
+step() {
+    current_step="$*"
+    echo "== windows: $*"
+}
+trap 'status=$?; [[ $status -eq 0 ]] || echo "windows build FAILED at step: $current_step" >&2' EXIT
+
+source "$root/scripts/packages.sh"
+step "installing what is missing"
+"$root/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+
+windows_build="$root/build/windows"
+dist="$root/dist"
+mkdir -p "$windows_build" "$dist"
+version="$(sed -n 's/^project(Pelmira VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+[[ -n "$version" ]] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
+
+# 1. Qt for Windows, built once and cached.
+step "Qt for Windows"
+qt_started=$SECONDS
+qt_windows="$("$here/build-qt.sh" "$windows_build" | tail -n1)"
+qt_minutes=$(((SECONDS - qt_started) / 60))
+source "$here/wine-env.sh"
+
+# nlohmann/json is header-only; the cross build gets only its headers and CMake files, never the
+# rest of the host's /usr/include.
+deps="$windows_build/deps"
+rm -rf "$deps"
+mkdir -p "$deps/include" "$deps/share/cmake"
+cp -r /usr/include/nlohmann "$deps/include/"
+cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+
+# 2. The program and the tests.
+step "configuring the program"
+build="$windows_build/pelmira"
+cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$windows_build;$qt_windows" \
+    -Dnlohmann_json_DIR="$deps/share/cmake/nlohmann_json" \
+    -DPELMIRA_WITH_IMAGING=OFF -DPELMIRA_BUILD_TESTS=ON >/dev/null
+step "building the program and the tests"
+cmake --build "$build" --parallel "$(nproc)"
+
+# 3. The band borders depend on the last bit of exp and pow: they must come from MinGW's own
+#    math library, linked into the program, never from the C runtime DLL of the machine.
+step "checking that exp and pow are linked in"
+for program in "$build/pelmira.exe" "$build"/tests/test_{brock_model,calculation}.exe; do
+    # The import table: a "DLL Name:" line, then one line per function: address, hint, name.
+    imports="$(x86_64-w64-mingw32-objdump -p "$program" |
+        awk '/DLL Name:/ {dll = $3} /^\t[0-9a-f]+\t +[0-9]+ +[^ ]+$/ {print dll, $NF}')"
+    grep -qw malloc <<<"$imports" || { echo "no import table read from $program" >&2; exit 1; }
+    if grep -Ewi '(exp|pow)$' <<<"$imports"; then
+        echo "$(basename "$program") imports exp or pow from a DLL (above)" >&2
+        exit 1
+    fi
+done
+
+# 4. The whole suite under Wine, on Qt's offscreen platform.
+step "running the tests under Wine"
+export WINEPREFIX="$windows_build/wine-tests"
+if [[ ! -f "$WINEPREFIX/.pelmira-ready" ]]; then
+    rm -rf "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    touch "$WINEPREFIX/.pelmira-ready"
+fi
+test_log="$windows_build/tests.log"
+if ! ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" | tee "$test_log"; then
+    exit 1
+fi
+wineserver --wait
+unset WINEPREFIX
+
+# 5. The portable folder and the installer.
+step "deploying the program folder"
+stage="$windows_build/stage/Pelmira"
+"$here/deploy.sh" "$build/pelmira.exe" "$qt_windows" "$stage"
+
+step "making the zip"
+zip="$dist/Pelmira-$version-windows-x64.zip"
+rm -f "$zip"
+(cd "$(dirname "$stage")" && cmake -E tar cf "$zip" --format=zip Pelmira)
+
+step "making the installer"
+setup="$dist/Pelmira-$version-setup.exe"
+files="$windows_build/installed-files.nsh"
+"$here/installer-files.sh" "$stage" >"$files"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+    -DICON="$root/assets/icons/pelmira.ico" -DOUTFILE="$setup" "$here/installer.nsi"
+
+# 6. Install, start, screenshot, close, uninstall: in a fresh Wine prefix on a virtual display.
+step "checking the installer under Wine"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    "$here/check-installer.sh" "$setup" "$windows_build/wine-install-check" \
+    "$dist/pelmira-windows-screenshot.png"
+
+step "done"
+size() { du -h "$1" | cut -f1; }
+passed="$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$test_log" || true)"
+cat <<SUMMARY
+== windows summary
+Qt $(basename "$qt_windows") for Windows: $([[ $qt_minutes -gt 0 ]] && echo "built in $qt_minutes min" || echo "from the cache")
+tests under Wine: $passed
+zip:       $zip ($(size "$zip"))
+installer: $setup ($(size "$setup"))
+screenshot: $dist/pelmira-windows-screenshot.png
+total time: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s
+SUMMARY

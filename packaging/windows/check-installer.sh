@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Checks the installer the way a user meets it, in a fresh Wine prefix on the X display it is
+# given (build.sh runs it under xvfb-run): silent install; the files, the Start-menu shortcut and
+# the uninstall entry are there; the installed program starts on Qt's windows platform, shows its
+# window with the exact title (a screenshot is saved) and closes cleanly; silent uninstall
+# removes the program and its entries and leaves the user's device.json.
+# Usage: check-installer.sh SETUP_EXE WINE_PREFIX SCREENSHOT_PNG
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+setup="$1"
+screenshot="$3"
+source "$here/wine-env.sh"
+export WINEPREFIX="$2"
+title='Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelmira'
+
+fail() {
+    echo "installer check: $*" >&2
+    exit 1
+}
+# The Unix path of a Windows folder that cmd names by its variable, e.g. LOCALAPPDATA.
+windows_folder() {
+    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
+}
+registry_value() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]*//p"
+}
+
+rm -rf "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+program_dir="$(windows_folder LOCALAPPDATA)/Programs/Pelmira"
+device_file="$(windows_folder APPDATA)/Pelmira/device.json"
+shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Pelmira.lnk"
+
+echo "-- silent install"
+wine "$(wine_path "$setup")" /S
+wineserver --wait
+for file in pelmira.exe logo.png face.png uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    Qt6Network.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll \
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    [[ -f "$program_dir/$file" ]] || fail "the install lacks $file"
+done
+[[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
+for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString; do
+    [[ -n "$(registry_value "$value")" ]] || fail "the uninstall entry has no $value"
+done
+[[ "$(registry_value DisplayVersion)" == "$(sed -n 's/^project(Pelmira VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ]] ||
+    fail "the uninstall entry names version $(registry_value DisplayVersion)"
+echo "installed into $program_dir ($(registry_value EstimatedSize) KB as registered)"
+
+echo "-- the installed program"
+unset QT_QPA_PLATFORM
+export PELMIRA_COUNTER_URL=  # offline: the check needs no network
+wine "$(wine_path "$program_dir/pelmira.exe")" &
+program=$!
+window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) ' || true)"
+[[ -n "$window" ]] || fail "no window of the program appeared within 120 s"
+[[ "$(xdotool getwindowname "$window")" == "$title" ]] ||
+    fail "the window is titled '$(xdotool getwindowname "$window")'"
+sleep 3  # the first frames, and the usage line once the offline answer is in
+import -window "$window" "$screenshot"
+echo "window '$title' shown; screenshot $screenshot"
+# As the window's close button does: taskkill without /f asks the windows to close.
+wine taskkill /im pelmira.exe >/dev/null
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$program" 2>/dev/null && fail "the program did not close within 20 s"
+wait "$program" || fail "the program ended with status $?"
+[[ -f "$device_file" ]] || fail "the program made no device.json"
+echo "closed cleanly; it made $(wc -c <"$device_file")-byte device.json"
+
+echo "-- silent uninstall"
+wine "$(wine_path "$program_dir/uninstall.exe")" /S
+wineserver --wait
+[[ ! -e "$program_dir" ]] || fail "the program folder is still there: $(ls -A "$program_dir")"
+[[ ! -e "$shortcut" ]] || fail "the Start-menu shortcut is still there"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+[[ -f "$device_file" ]] || fail "uninstalling removed the user's device.json"
+echo "uninstalled; device.json kept"
+wineserver --kill || true

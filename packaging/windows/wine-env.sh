@@ -1,0 +1,21 @@
+# Sourced by the Windows build scripts: the Wine settings shared by the tests and the checks.
+# With qt_windows (the cross-built Qt) set, also the DLL search path for the build's programs.
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko download prompts: the programs under test need neither.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+
+# A Unix path as Wine's Z: drive sees it.
+wine_path() {
+    local path="$1"
+    echo "Z:${path//\//\\}"
+}
+
+# The Qt libraries and the MinGW runtime (C++, GCC and posix threads), for programs that run from
+# the build folder rather than from a deployed folder.
+if [[ -n "${qt_windows:-}" ]]; then
+    wine_dll_path=$(wine_path "$qt_windows/bin")
+    for folder in /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib; do
+        wine_dll_path+=";$(wine_path "$folder")"
+    done
+fi
