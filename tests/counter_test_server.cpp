@@ -1,10 +1,13 @@
 #include "counter_test_server.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QProcess>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 namespace {
 
@@ -56,9 +59,54 @@ bool CounterTestServer::listen_tls(const QSslConfiguration& configuration) {
     return server_->listen(QHostAddress::LocalHost);
 }
 
+bool CounterTestServer::listen_behind_tls_front(const QString& certificate_file,
+                                                const QString& key_file) {
+    if (!listen_plain()) {
+        return false;
+    }
+    // A free port for the helper: taken from the system, then handed back for it to take.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost)) {
+            return false;
+        }
+        port = probe.serverPort();
+    }
+    const QString front =
+        QStringLiteral("OPENSSL-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork,verify=0,cert=%2,key=%3")
+            .arg(port)
+            .arg(certificate_file, key_file);
+    const QString back = QStringLiteral("TCP:127.0.0.1:%1").arg(server_->serverPort());
+    // Detached, and with none of this process's output channels, which would otherwise stay
+    // open (and keep the test's runner waiting) until the helper ends. The host's shell does the
+    // redirection: Wine hands a host program its own channels whatever the Windows side asks.
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral("exec /usr/bin/timeout 30 /usr/bin/socat $0 $1 "
+                                                 "</dev/null >/dev/null 2>&1"),
+                                  front, back})) {
+        return false;
+    }
+    // Ready once it takes connections.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        if (probe.waitForConnected(200)) {
+            tls_ = true;
+            front_port_ = port;
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 QByteArray CounterTestServer::base_url() const {
     return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") +
-           QByteArray::number(server_->serverPort());
+           QByteArray::number(front_port_ != 0 ? front_port_ : server_->serverPort());
 }
 
 void CounterTestServer::set_route(const QByteArray& path, const Route& route) {

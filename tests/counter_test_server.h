@@ -37,6 +37,11 @@ public:
 
     bool listen_plain();
     bool listen_tls(const QSslConfiguration& configuration);
+    // TLS done by a native helper of the host (socat, with the given PEM files) in front of a
+    // plain server of this process, for a process whose own TLS backend cannot serve: under
+    // Wine, Schannel cannot import a server key. The helper cannot be stopped from there, so it
+    // ends by itself 30 s later.
+    bool listen_behind_tls_front(const QString& certificate_file, const QString& key_file);
     // "http://127.0.0.1:<port>" or "https://127.0.0.1:<port>".
     QByteArray base_url() const;
 
@@ -54,6 +59,7 @@ private:
 
     std::unique_ptr<QTcpServer> server_;
     bool tls_ = false;
+    quint16 front_port_ = 0;  // the helper's port, when TLS is done in front of this server
     QHash<QByteArray, Route> routes_;
     QHash<QTcpSocket*, QByteArray> received_;
 };

@@ -338,7 +338,14 @@ void TestCounterClient::https_checks() {
     server_configuration.setPrivateKey(names_the_host ? ip_key_ : name_key_);
     server_configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     CounterTestServer https;
-    QVERIFY(https.listen_tls(server_configuration));
+    if (running_under_wine()) {
+        // Wine's Schannel can be a client but no server: it cannot import the server's key.
+        const QString files = QStringLiteral(PELMIRA_TEST_CERTIFICATES "/") +
+                              (names_the_host ? QStringLiteral("ip") : QStringLiteral("name"));
+        QVERIFY(https.listen_behind_tls_front(files + ".pem", files + ".key"));
+    } else {
+        QVERIFY(https.listen_tls(server_configuration));
+    }
     https.set_route("/secure", Route{Behaviour::answer, 200, R"({"ok": 1, "total": 31})", {}});
     server_.set_route("/plain", Route{Behaviour::answer, 200, R"({"ok": 1, "total": 32})", {}});
     https.set_route("/down", Route{Behaviour::answer, 302, "see plain",

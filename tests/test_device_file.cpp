@@ -17,10 +17,6 @@
 #include "counter/device_file.h"
 #include "test_environment.h"
 
-#if !defined(_WIN32)
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 using pelmira::PlatformEnvironment;
 
@@ -72,16 +68,6 @@ QStringList folder_entries(const fs::path& folder) {
 
 QByteArray nested_arrays(int depth) {
     return QByteArray(depth, '[') + QByteArray(depth, ']');
-}
-
-// Whether a folder without write permission keeps this process from making entries in it: not
-// for the superuser, and not on Windows, where the bits do not apply to folders.
-bool permission_bits_bind() {
-#if defined(_WIN32)
-    return false;
-#else
-    return geteuid() != 0;
-#endif
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <vector>
+#else
+#include <unistd.h>
 #endif
 
 inline void set_environment_variable(const char* name, const std::optional<QString>& value) {
@@ -59,3 +61,24 @@ private:
     const char* name_;
     std::optional<QString> saved_;
 };
+
+// Whether a folder's missing read or write permission keeps this process from listing it or
+// making entries in it: not for the superuser, and not on Windows, where the permission bits do
+// not apply to folders.
+inline bool permission_bits_bind() {
+#if defined(_WIN32)
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
+
+// Whether this Windows program runs under Wine rather than on Windows itself.
+inline bool running_under_wine() {
+#if defined(_WIN32)
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}

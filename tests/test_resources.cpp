@@ -1,6 +1,5 @@
 // Finding the pictures in the resource folder and loading them on both loading paths.
 #include <dirent.h>
-#include <unistd.h>
 
 #include <QtTest>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "resources/resource_folder.h"
 #include "resources/resource_lookup.h"
 #include "resources/toolkit_image_loader.h"
+#include "test_environment.h"
 
 using namespace pelmira;
 
@@ -339,8 +339,10 @@ void TestResources::first_match_in_raw_listing_order() {
 }
 
 void TestResources::exact_entry_needs_no_listing() {
-    if (geteuid() == 0) {
-        QSKIP("root reads every folder, so an unlistable folder cannot be made");
+    if (!permission_bits_bind()) {
+        QSKIP(
+            "an unlistable folder cannot be made (superuser, or Windows, where permission bits "
+            "do not apply to folders)");
     }
     make_entries(dir_.path(), {"logo.png", "face_small.png"});
     QFile::Permissions searchable_only = QFile::ExeOwner | QFile::WriteOwner;

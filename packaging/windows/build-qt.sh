@@ -26,8 +26,8 @@ configure_options=(
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
-    -schannel -no-openssl -no-icu -no-fontconfig -no-freetype -no-libjpeg
-    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz
+    -schannel -no-openssl -no-icu -no-fontconfig -no-libjpeg
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
 )
 configuration="$qt_version ${configure_options[*]} $(sha256sum "$here/mingw-w64-x86_64.cmake" | cut -c1-16)"
 

@@ -10,4 +10,11 @@ shift 2
 source "$here/wine-env.sh"
 export WINEPREFIX="$windows_build/wine-tests"
 export WINEPATH="$wine_dll_path"
+# Wine keeps the Unix QT_ variables from Windows programs and hands WINEQT_<name> to them as
+# QT_<name>. Without a console, Qt would send the tests' output to the debugger: send it to
+# stdout and stderr instead.
+export QT_FORCE_STDERR_LOGGING=1
+for name in $(compgen -e); do
+    [[ "$name" == QT_* ]] && export "WINE$name=${!name}"
+done
 exec wine "$@"
