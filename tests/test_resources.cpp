@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "resources/app_icon.h"
 #include "resources/image_loading.h"
 #include "resources/picture_sizes.h"
 #include "resources/resource_folder.h"
@@ -39,6 +40,18 @@ void make_entries(const QString& folder, const QStringList& names) {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
+}
+
+// Whether names in `folder` that differ only in letter case name the same entry.
+bool file_system_ignores_case(const QString& folder) {
+    QFile probe(folder + QStringLiteral("/case_probe"));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    probe.close();
+    const bool ignores = QFileInfo::exists(folder + QStringLiteral("/CASE_PROBE"));
+    probe.remove();
+    return ignores;
 }
 
 // The folder's entry names in the order readdir gives them, "." and ".." left out.
@@ -171,6 +184,7 @@ private slots:
     void oversized_pictures_are_refused();
     void shipped_pictures_load_at_header_width_data();
     void shipped_pictures_load_at_header_width();
+    void program_icon_is_built_in();
 
 private:
     QTemporaryDir dir_;
@@ -291,6 +305,12 @@ void TestResources::find_resource() {
     set_resource_folder_override(dir_.path());
 
     const std::optional<QString> path = _ci_find_resource(basename);
+    // Where the file system ignores letter case (Windows), the exact test already finds an entry
+    // that differs from `basename` only in letter case, and the path keeps basename's case.
+    if (file_system_ignores_case(dir_.path()) &&
+        found.compare(basename, Qt::CaseInsensitive) == 0) {
+        found = basename;
+    }
     if (found.isEmpty()) {
         QCOMPARE(path, std::nullopt);
     } else {
@@ -660,6 +680,19 @@ void TestResources::shipped_pictures_load_at_header_width() {
     QVERIFY(!load_image_with(ImageLoader::toolkit, path, width).isNull());
     if (HAS_IMAGING) {
         QCOMPARE(load_image_with(ImageLoader::imaging_library, path, width).width(), width);
+    }
+}
+
+void TestResources::program_icon_is_built_in() {
+    // Built into the program, so it needs no file beside it: every drawn size is there and
+    // decodes at its own size.
+    const QIcon icon = app_icon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
     }
 }
 

@@ -21,13 +21,16 @@ prefix="$work/qt-$qt_version"
 marker="$prefix/.pelmira-complete"
 
 # What the program and its tests use, and nothing else. Changing this list builds Qt afresh.
+# FreeType is there for the offscreen platform, which the tests run on; JPEG, ICO and GIF for
+# pictures in the formats that the picture lookup accepts. Debian's source lacks the tablet
+# header wintab.h (not free software), hence no tablet events; the calculator takes no pen input.
 configure_options=(
     -release -shared -optimize-size -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
-    -schannel -no-openssl -no-icu -no-fontconfig -no-libjpeg
-    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
+    -schannel -no-openssl -no-icu -no-fontconfig
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
 configuration="$qt_version ${configure_options[*]} $(sha256sum "$here/mingw-w64-x86_64.cmake" | cut -c1-16)"
 

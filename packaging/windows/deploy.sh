@@ -19,9 +19,10 @@ cp "$root/assets/logo.png" "$root/assets/face.png" "$stage/"
 for module in Core Gui Widgets Network; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
 done
-# The window system, the native widget look and TLS through Windows' own Schannel. PNG, the
-# format of the pictures and the icon, is built into Qt's Gui library.
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll)
+# The window system, the native widget look, TLS through Windows' own Schannel, and the picture
+# formats that the picture lookup accepts besides PNG, which is built into Qt's Gui library.
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll
+    imageformats/qjpeg.dll imageformats/qico.dll)
 for plugin in "${plugins[@]}"; do
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$stage/$plugin"
