@@ -120,7 +120,7 @@ cat <<SUMMARY
 Qt $(basename "$qt_windows") for Windows: $([[ $qt_minutes -gt 0 ]] && echo "built in $qt_minutes min" || echo "from the cache")
 tests under Wine: $passed
 zip:       $zip ($(size "$zip"))
-installer: $setup ($(size "$setup"))
+installer: $setup ($(size "$setup"); goal at most 25 MB)
 screenshot: $dist/pelmira-windows-screenshot.png
 total time: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s
 SUMMARY

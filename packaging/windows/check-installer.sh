@@ -3,14 +3,15 @@
 # given (build.sh runs it under xvfb-run): silent install; the files, the Start-menu shortcut and
 # the uninstall entry are there; the installed program starts on Qt's windows platform, shows its
 # window with the exact title (a screenshot is saved) and closes cleanly; silent uninstall
-# removes the program and its entries and leaves the user's device.json.
+# removes the program and its entries and leaves the user's device.json, also one kept in the
+# program folder.
 # Usage: check-installer.sh SETUP_EXE WINE_PREFIX SCREENSHOT_PNG
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-setup="$1"
-screenshot="$3"
+setup="$(realpath "$1")"
+screenshot="$(realpath "$3")"
 source "$here/wine-env.sh"
-export WINEPREFIX="$2"
+export WINEPREFIX="$(realpath "$2")"
 title='Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelmira'
 
@@ -43,17 +44,22 @@ for file in pelmira.exe logo.png face.png uninstall.exe Qt6Core.dll Qt6Gui.dll Q
     [[ -f "$program_dir/$file" ]] || fail "the install lacks $file"
 done
 [[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
-for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString; do
+for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \
+    InstallLocation; do
     [[ -n "$(registry_value "$value")" ]] || fail "the uninstall entry has no $value"
 done
 [[ "$(registry_value DisplayVersion)" == "$(sed -n 's/^project(Pelmira VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ]] ||
     fail "the uninstall entry names version $(registry_value DisplayVersion)"
-echo "installed into $program_dir ($(registry_value EstimatedSize) KB as registered)"
+# The program's own Windows path, as the installer registered it.
+install_location="$(registry_value InstallLocation)"
+[[ "$(winepath -u "$install_location")" -ef "$program_dir" ]] ||
+    fail "the uninstall entry names $install_location as the program folder"
+echo "installed into $install_location ($(($(registry_value EstimatedSize))) KB as registered)"
 
 echo "-- the installed program"
 unset QT_QPA_PLATFORM
 export PELMIRA_COUNTER_URL=  # offline: the check needs no network
-wine "$(wine_path "$program_dir/pelmira.exe")" &
+wine "$install_location\pelmira.exe" &
 program=$!
 window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) ' || true)"
 [[ -n "$window" ]] || fail "no window of the program appeared within 120 s"
@@ -74,11 +80,23 @@ wait "$program" || fail "the program ended with status $?"
 echo "closed cleanly; it made $(wc -c <"$device_file")-byte device.json"
 
 echo "-- silent uninstall"
-wine "$(wine_path "$program_dir/uninstall.exe")" /S
+wine "$install_location\uninstall.exe" /S
 wineserver --wait
 [[ ! -e "$program_dir" ]] || fail "the program folder is still there: $(ls -A "$program_dir")"
 [[ ! -e "$shortcut" ]] || fail "the Start-menu shortcut is still there"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 [[ -f "$device_file" ]] || fail "uninstalling removed the user's device.json"
 echo "uninstalled; device.json kept"
+
+# Where the configuration folder cannot be made, the program keeps device.json in its own
+# folder: uninstalling leaves that file, and the folder with it.
+echo "-- device.json in the program folder survives uninstalling"
+wine "$(wine_path "$setup")" /S
+wineserver --wait
+cp "$device_file" "$program_dir/device.json"
+wine "$install_location\uninstall.exe" /S
+wineserver --wait
+[[ "$(ls -A "$program_dir")" == "device.json" ]] ||
+    fail "after uninstalling, the program folder holds: $(ls -A "$program_dir")"
+echo "uninstalled; the program folder holds only device.json"
 wineserver --kill || true
