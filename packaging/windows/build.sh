@@ -6,8 +6,8 @@
 #   4. the test suite run under Wine;
 #   5. dist/Pelmira-<version>-windows-x64.zip, a folder that runs from anywhere, and
 #      dist/Pelmira-<version>-setup.exe, a per-user NSIS installer;
-#   6. the installer checked under Wine on a virtual display: silent install, the program's
-#      window and a screenshot, silent uninstall.
+#   6. both checked under Wine on a virtual display: the zip unpacked anywhere starts; silent
+#      install, the program's window and a screenshot, silent uninstall.
 # Installs the Debian packages it needs. Exits non-zero, naming the step, on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -79,14 +79,28 @@ export WINEPREFIX="$windows_build/wine-tests"
 if [[ ! -f "$WINEPREFIX/.pelmira-ready" ]]; then
     rm -rf "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
+    # No display at all: the tests run on Qt's offscreen platform.
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
     wineserver --wait
     touch "$WINEPREFIX/.pelmira-ready"
 fi
+# The whole output goes to the log; shown here are each suite's line, every skipped case with
+# its reason, and on failure the failing checks.
 test_log="$windows_build/tests.log"
-if ! ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" | tee "$test_log"; then
+# Wine's server and its background services start with the first program and would hold that
+# test's output open (and CTest waiting) until the last test ends; start them here instead.
+wineserver --persistent
+wine cmd /c exit >/dev/null 2>&1
+tests_passed=true
+ctest --test-dir "$build" --verbose --timeout 600 -j"$(nproc)" >"$test_log" 2>&1 || tests_passed=false
+grep -E '^ *[0-9]+/[0-9]+ Test +#|tests passed' "$test_log"
+grep -E '^[0-9]+: SKIP' "$test_log" | sed 's/^[0-9]*: /  /' || true
+if [[ $tests_passed != true ]]; then
+    grep -E '^[0-9]+: (FAIL!|   |.*failure location)' "$test_log" | sed 's/^[0-9]*: /  /' >&2
+    echo "the tests failed under Wine; whole output in $test_log" >&2
     exit 1
 fi
-wineserver --wait
+wineserver --kill
 unset WINEPREFIX
 
 # 5. The portable folder and the installer.
@@ -106,19 +120,20 @@ files="$windows_build/installed-files.nsh"
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
     -DICON="$root/assets/icons/pelmira.ico" -DOUTFILE="$setup" "$here/installer.nsi"
 
-# 6. Install, start, screenshot, close, uninstall: in a fresh Wine prefix on a virtual display.
-step "checking the installer under Wine"
+# 6. The zip and the installer as users meet them, in a fresh Wine prefix on a virtual display.
+step "checking the zip and the installer under Wine"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
-    "$here/check-installer.sh" "$setup" "$windows_build/wine-install-check" \
+    "$here/check-under-wine.sh" "$zip" "$setup" "$windows_build/wine-check" \
     "$dist/pelmira-windows-screenshot.png"
 
 step "done"
 size() { du -h "$1" | cut -f1; }
 passed="$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$test_log" || true)"
+skipped="$(grep -cE '^[0-9]+: SKIP' "$test_log" || true)"
 cat <<SUMMARY
 == windows summary
 Qt $(basename "$qt_windows") for Windows: $([[ $qt_minutes -gt 0 ]] && echo "built in $qt_minutes min" || echo "from the cache")
-tests under Wine: $passed
+tests under Wine: $passed; $skipped cases skipped, each named above with its reason
 zip:       $zip ($(size "$zip"))
 installer: $setup ($(size "$setup"); goal at most 25 MB)
 screenshot: $dist/pelmira-windows-screenshot.png

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Checks the portable zip and the installer the way users meet them, in a fresh Wine prefix on the
+# X display it is given (build.sh runs it under xvfb-run):
+# - the zip unpacked into a folder with a Chinese name: the program starts and closes cleanly;
+# - silent install: every file of the zip, the uninstaller, the Start-menu shortcut and the
+#   uninstall entry are there; the installed program starts on Qt's windows platform, shows its
+#   window with the exact title (a screenshot is saved) and closes cleanly;
+# - silent uninstall removes the program and its entries and leaves the user's device.json, also
+#   one kept in the program folder.
+# Usage: check-under-wine.sh ZIP SETUP_EXE WINE_PREFIX SCREENSHOT_PNG
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+zip="$(realpath "$1")"
+setup="$(realpath "$2")"
+screenshot="$(realpath "$4")"
+source "$here/wine-env.sh"
+export WINEPREFIX="$(realpath "$3")"
+export LC_ALL=C.UTF-8  # so that Wine passes the Chinese folder name through whole
+title='Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelmira'
+
+fail() {
+    echo "check under Wine: $*" >&2
+    exit 1
+}
+# The Unix path of a Windows folder that cmd names by its variable, e.g. LOCALAPPDATA.
+windows_folder() {
+    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
+}
+registry_value() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]*//p"
+}
+# Starts the program at the given Windows path on Qt's windows platform, offline; checks that its
+# window appears with the exact title; saves a screenshot when a file is given; closes it as the
+# window's close button does (taskkill without /f asks the windows to close) and checks that it
+# ends with status 0.
+check_window() {
+    local program_path="$1" picture="${2:-}" program window
+    (unset QT_QPA_PLATFORM; PELMIRA_COUNTER_URL= exec wine "$program_path") &
+    program=$!
+    window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) ' || true)"
+    [[ -n "$window" ]] || fail "no window of $program_path appeared within 120 s"
+    [[ "$(xdotool getwindowname "$window")" == "$title" ]] ||
+        fail "the window is titled '$(xdotool getwindowname "$window")'"
+    sleep 3  # the first frames, and the usage line once the offline answer is in
+    [[ -z "$picture" ]] || import -window "$window" "$picture"
+    wine taskkill /im pelmira.exe >/dev/null
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$program" 2>/dev/null && fail "$program_path did not close within 20 s"
+    wait "$program" || fail "$program_path ended with status $?"
+    echo "window '$title' shown${picture:+ (screenshot $picture)}; closed cleanly"
+}
+
+rm -rf "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+program_dir="$(windows_folder LOCALAPPDATA)/Programs/Pelmira"
+device_file="$(windows_folder APPDATA)/Pelmira/device.json"
+shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Pelmira.lnk"
+# Every file of the program folder, as the zip holds it.
+expected_files="$(cmake -E tar tf "$zip" | grep -v '/$' | sed 's|^Pelmira/||' | sort)"
+
+echo "-- the portable folder, unpacked into a folder with a Chinese name"
+portable="$WINEPREFIX/drive_c/可攜式 Pelmira"
+mkdir -p "$portable"
+(cd "$portable" && cmake -E tar xf "$zip")
+check_window 'C:\可攜式 Pelmira\Pelmira\pelmira.exe'
+[[ -f "$device_file" ]] || fail "the program made no device.json"
+echo "it made $(wc -c <"$device_file")-byte device.json"
+rm -rf "$portable"
+
+echo "-- silent install"
+wine "$(wine_path "$setup")" /S
+wineserver --wait
+installed_files="$(cd "$program_dir" && find . -type f -printf '%P\n' | sort)"
+[[ "$installed_files" == "$(sort <<<"$expected_files"$'\n'uninstall.exe)" ]] ||
+    fail "the install differs from the zip and the uninstaller: $(diff <(echo "$expected_files") <(echo "$installed_files"))"
+[[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
+for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \
+    InstallLocation; do
+    [[ -n "$(registry_value "$value")" ]] || fail "the uninstall entry has no $value"
+done
+[[ "$(registry_value DisplayVersion)" == "$(sed -n 's/^project(Pelmira VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ]] ||
+    fail "the uninstall entry names version $(registry_value DisplayVersion)"
+# The program's own Windows path, as the installer registered it.
+install_location="$(registry_value InstallLocation)"
+[[ "$(winepath -u "$install_location")" -ef "$program_dir" ]] ||
+    fail "the uninstall entry names $install_location as the program folder"
+echo "installed into $install_location ($(($(registry_value EstimatedSize))) KB as registered)"
+
+echo "-- the installed program"
+rm -f "$device_file"
+check_window "$install_location\pelmira.exe" "$screenshot"
+[[ -f "$device_file" ]] || fail "the program made no device.json"
+
+echo "-- silent uninstall"
+wine "$install_location\uninstall.exe" /S
+wineserver --wait
+[[ ! -e "$program_dir" ]] || fail "the program folder is still there: $(ls -A "$program_dir")"
+[[ ! -e "$shortcut" ]] || fail "the Start-menu shortcut is still there"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+[[ -f "$device_file" ]] || fail "uninstalling removed the user's device.json"
+echo "uninstalled; device.json kept"
+
+# Where the configuration folder cannot be made, the program keeps device.json in its own
+# folder: uninstalling leaves that file, and the folder with it.
+echo "-- device.json in the program folder survives uninstalling"
+wine "$(wine_path "$setup")" /S
+wineserver --wait
+cp "$device_file" "$program_dir/device.json"
+wine "$install_location\uninstall.exe" /S
+wineserver --wait
+[[ "$(ls -A "$program_dir")" == "device.json" ]] ||
+    fail "after uninstalling, the program folder holds: $(ls -A "$program_dir")"
+echo "uninstalled; the program folder holds only device.json"
+wineserver --kill || true
