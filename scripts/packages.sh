@@ -9,6 +9,7 @@ TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev)
 # The Windows build (packaging/windows/build.sh): the MinGW-w64 cross compiler with posix
 # threads, Ninja for the Qt build, dpkg-dev for Debian's Qt source, Wine to run the tests and the
 # installer, NSIS to make it, and a virtual display with xdotool and ImageMagick's import to find
-# the program's window and take its picture. openssl makes the tests' certificates.
+# the program's window and take its picture. openssl makes the tests' certificates; socat serves
+# TLS for the tests under Wine, whose Schannel cannot serve it.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine wine64 nsis xvfb xauth
-                  xdotool imagemagick openssl)
+                  xdotool imagemagick openssl socat)

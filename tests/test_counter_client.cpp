@@ -12,6 +12,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <atomic>
 #include <memory>
@@ -145,6 +146,12 @@ void TestCounterClient::initTestCase() {
          {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
         qunsetenv(proxy);
     }
+    // Certificates are checked by the platform's own TLS: Schannel on Windows, OpenSSL elsewhere.
+#if defined(_WIN32)
+    QCOMPARE(QSslSocket::activeBackend(), QStringLiteral("schannel"));
+#else
+    QCOMPARE(QSslSocket::activeBackend(), QStringLiteral("openssl"));
+#endif
     QVERIFY(server_.listen_plain());
     QVERIFY(load_certificate("ip", ip_certificate_, ip_key_));  // names 127.0.0.1
     QVERIFY(load_certificate("name", name_certificate_, name_key_));
