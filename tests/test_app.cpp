@@ -1,5 +1,6 @@
 // The window: two pages over one shared input state, Calculate, Reset, About/Sources and the
 // size input mode, driven through the widgets as a user would.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -81,6 +82,11 @@ private slots:
     void size_mode_switches_both_pages();
     void hidden_size_controls_keep_their_values();
     void accessible_names();
+    void assistive_tools_set_entries_data();
+    void assistive_tools_set_entries();
+    void assistive_tools_toggle_buttons();
+    void radio_fields_are_radio_groups();
+    void long_pasted_text_reaches_calculate();
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
@@ -444,6 +450,94 @@ void TestApp::accessible_names() {
     for (const char* name : {"肺氣腫", "棘狀 (spiculation)", "位置在上葉", "一等親肺癌家族史"}) {
         QVERIFY2(find_on<QCheckBox>(zh(), QString::fromUtf8(name)), name);
     }
+}
+
+void TestApp::assistive_tools_set_entries_data() {
+    // How a screen reader, voice control or an on-screen keyboard sets an entry's text.
+    QTest::addColumn<bool>("whole_value");  // setText of the value, else replaceText
+    QTest::newRow("editable text replaced") << false;
+    QTest::newRow("value set") << true;
+}
+
+void TestApp::assistive_tools_set_entries() {
+    QFETCH(bool, whole_value);
+    QLineEdit* zh_age = find_on<QLineEdit>(zh(), "年齡（歲）");
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(zh_age);
+    QVERIFY(entry && entry->editableTextInterface() && entry->textInterface());
+    if (whole_value) {
+        entry->setText(QAccessible::Value, QStringLiteral("0"));
+    } else {
+        entry->editableTextInterface()->replaceText(0, entry->textInterface()->characterCount(),
+                                                    QStringLiteral("0"));
+    }
+    QCOMPARE(zh_age->text(), QStringLiteral("0"));
+    QCOMPARE(find_on<QLineEdit>(en(), "Age (years)")->text(), QStringLiteral("0"));
+    app->on_calc();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("年齡/ Age out of range"));
+}
+
+void TestApp::assistive_tools_toggle_buttons() {
+    const auto toggle = [](QWidget* widget) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    // A radio button is selected, on both pages; toggling the selected one keeps it selected.
+    toggle(find_on<QRadioButton>(zh(), "女 (+0.6011)"));
+    QCOMPARE(app->sex_var->get(), QStringLiteral("female"));
+    QVERIFY(find_on<QRadioButton>(en(), "Female (+0.6011)")->isChecked());
+    QVERIFY(!find_on<QRadioButton>(zh(), "男 (0)")->isChecked());
+    toggle(find_on<QRadioButton>(zh(), "女 (+0.6011)"));
+    QVERIFY(find_on<QRadioButton>(zh(), "女 (+0.6011)")->isChecked());
+    QCOMPARE(app->sex_var->get(), QStringLiteral("female"));
+    // The size mode switches the size row of both pages, as a click does.
+    toggle(find_on<QRadioButton>(en(), "Volume"));
+    QCOMPARE(app->size_mode->get(), QStringLiteral("volume"));
+    QVERIFY(find_on<QLineEdit>(zh(), "結節體積")->isVisibleTo(zh()));
+    QVERIFY(!find_on<QLineEdit>(zh(), "結節直徑")->isVisibleTo(zh()));
+    QVERIFY(find_on<QLineEdit>(en(), "Nodule volume")->isVisibleTo(en()));
+    // A check button.
+    toggle(find_on<QCheckBox>(en(), "Emphysema"));
+    QVERIFY(app->emph_var->get());
+    QVERIFY(find_on<QCheckBox>(zh(), "肺氣腫")->isChecked());
+}
+
+void TestApp::radio_fields_are_radio_groups() {
+    for (QRadioButton* radio : app->findChildren<QRadioButton*>()) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(radio);
+        QCOMPARE(button->role(), QAccessible::RadioButton);
+    }
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+
+    // Tab from the age entry enters the sex field at its selected button.
+    app->sex_var->set("female");
+    QLineEdit* age = find_on<QLineEdit>(zh(), "年齡（歲）");
+    age->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(age, Qt::Key_Tab);
+    QRadioButton* female = find_on<QRadioButton>(zh(), "女 (+0.6011)");
+    QCOMPARE(QApplication::focusWidget(), female);
+    // The arrow keys move the selection, on both pages.
+    QTest::keyClick(female, Qt::Key_Left);
+    QRadioButton* male = find_on<QRadioButton>(zh(), "男 (0)");
+    QCOMPARE(QApplication::focusWidget(), male);
+    QVERIFY(male->isChecked());
+    QCOMPARE(app->sex_var->get(), QStringLiteral("male"));
+    QVERIFY(find_on<QRadioButton>(en(), "Male (0)")->isChecked());
+    QVERIFY(!female->isChecked());
+}
+
+void TestApp::long_pasted_text_reaches_calculate() {
+    // Beyond the 32767 characters at which an entry would cut a paste.
+    const QString pasted(40000, QLatin1Char('x'));
+    QLineEdit* age = find_on<QLineEdit>(en(), "Age (years)");
+    age->selectAll();
+    age->insert(pasted);
+    QCOMPARE(app->age_var->get().size(), pasted.size());
+    app->on_calc();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].text.contains(pasted));
 }
 
 QTEST_MAIN(TestApp)

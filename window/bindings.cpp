@@ -1,5 +1,6 @@
 #include "window/bindings.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,9 @@ namespace pelmira {
 
 void bind_entry(QLineEdit* entry, TextVar* var) {
     entry->setText(var->get());
-    // textEdited fires for user edits only, so setting the text from the value does not loop.
-    QObject::connect(entry, &QLineEdit::textEdited, var, &TextVar::set);
+    // Setting the text from the value changes nothing further: the value already holds it, and
+    // setting a value to what it holds notifies no one.
+    QObject::connect(entry, &QLineEdit::textChanged, var, &TextVar::set);
     QObject::connect(var, &TextVar::changed, entry, [entry](const QString& value) {
         if (entry->text() != value) {
             entry->setText(value);
@@ -27,18 +29,48 @@ void bind_check(QCheckBox* check, BoolVar* var) {
     QObject::connect(var, &BoolVar::changed, check, &QCheckBox::setChecked);
 }
 
-void bind_radio(QRadioButton* radio, TextVar* var, const QString& value) {
-    // Exclusivity comes from the shared value, not from Qt's sibling grouping, so a value that no
-    // button carries leaves every button of the field unselected.
-    radio->setAutoExclusive(false);
-    radio->setChecked(var->get() == value);
-    QObject::connect(radio, &QRadioButton::clicked, var, [radio, var, value] {
-        // A click on the selected button must not unselect it.
-        radio->setChecked(true);
-        var->set(value);
-    });
-    QObject::connect(var, &TextVar::changed, radio,
-                     [radio, value](const QString& now) { radio->setChecked(now == value); });
+void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
+                      std::function<void()> on_selected) {
+    auto* group = new QButtonGroup(choices.first().button->parent());
+    group->setExclusive(true);
+    for (const RadioChoice& choice : choices) {
+        group->addButton(choice.button);
+        QObject::connect(choice.button, &QRadioButton::toggled, var,
+                         [var, value = choice.value, on_selected](bool checked) {
+                             // A selection that comes from the value itself changes nothing.
+                             if (!checked || var->get() == value) {
+                                 return;
+                             }
+                             var->set(value);
+                             if (on_selected) {
+                                 on_selected();
+                             }
+                         });
+    }
+    const auto show = [group, choices](const QString& now) {
+        QRadioButton* selected = nullptr;
+        for (const RadioChoice& choice : choices) {
+            if (choice.value == now) {
+                selected = choice.button;
+            }
+        }
+        if (selected != nullptr) {
+            selected->setChecked(true);
+        } else if (QAbstractButton* checked = group->checkedButton()) {
+            // An exclusive group keeps a button selected; a value no button carries has none.
+            group->setExclusive(false);
+            checked->setChecked(false);
+            group->setExclusive(true);
+        }
+        // Tab enters the group at its selected button, or at its first when none is selected.
+        QRadioButton* tab_stop = selected != nullptr ? selected : choices.first().button;
+        for (const RadioChoice& choice : choices) {
+            choice.button->setFocusPolicy(choice.button == tab_stop ? Qt::StrongFocus
+                                                                    : Qt::ClickFocus);
+        }
+    };
+    show(var->get());
+    QObject::connect(var, &TextVar::changed, group, show);
 }
 
 void bind_chooser(QComboBox* chooser, TextVar* var) {

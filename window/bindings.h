@@ -2,7 +2,10 @@
 // of the value (by any widget or by code) shows at once in every bound widget.
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -15,10 +18,22 @@ namespace pelmira {
 class BoolVar;
 class TextVar;
 
+// Every change of the entry's text reaches the value, whatever made it: typing, pasting, or an
+// assistive tool setting the text through the accessibility interface.
 void bind_entry(QLineEdit* entry, TextVar* var);
 void bind_check(QCheckBox* check, BoolVar* var);
-// The button is selected exactly while the value holds `value`.
-void bind_radio(QRadioButton* radio, TextVar* var, const QString& value);
+
+// One field's radio buttons on one page, each with the value it stands for: a real radio group
+// (announced as radio buttons; the arrow keys move the selection; Tab enters at the selected
+// button). A button is selected exactly while the value holds its value, so a value that no
+// button carries leaves them all unselected. `on_selected` runs each time a button is selected
+// through the button itself (mouse, keyboard or assistive tool), after the value has changed.
+struct RadioChoice {
+    QRadioButton* button;
+    QString value;
+};
+void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
+                      std::function<void()> on_selected = {});
 // A read-only drop-down list: shows the value, sets it when a choice is picked.
 void bind_chooser(QComboBox* chooser, TextVar* var);
 void bind_label(QLabel* label, TextVar* var);

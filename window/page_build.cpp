@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <limits>
+#include <utility>
 
 #include "window/app.h"
 #include "window/bindings.h"
@@ -69,6 +72,9 @@ public:
         const QMargins margins = entry->textMargins();
         entry->setFixedWidth(char_width * width_chars + margins.left() + margins.right() + 10);
         entry->setAccessibleName(QString::fromUtf8(accessible_name));
+        // Qt would cut a pasted text at 32767 characters without a word; Calculate must see
+        // all that was pasted, and report it if it is no number.
+        entry->setMaxLength(std::numeric_limits<int>::max());
         bind_entry(entry, var);
         return entry;
     }
@@ -78,10 +84,17 @@ public:
         bind_check(check, var);
         return check;
     }
-    QRadioButton* radio(const char* text, TextVar* var, const char* value) {
-        auto* radio = new QRadioButton(QString::fromUtf8(text), form_);
-        bind_radio(radio, var, QString::fromUtf8(value));
-        return radio;
+    // One field's radio buttons, from `first_column` on in `row`: each choice's text and value.
+    void radios(int row, int first_column, TextVar* var,
+                std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
+                std::function<void()> on_selected = {}) {
+        QList<RadioChoice> choices;
+        int column = first_column;
+        for (const auto& [text, value] : texts_and_values) {
+            auto* radio = put(new QRadioButton(QString::fromUtf8(text), form_), row, column++);
+            choices.append({radio, QString::fromUtf8(value)});
+        }
+        bind_radio_group(choices, var, std::move(on_selected));
     }
     QComboBox* chooser(TextVar* var, const QStringList& choices, int width_chars,
                        const char* accessible_name) {
@@ -152,8 +165,7 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     g.put(g.note(t.age_note), 1, 2, 2);
 
     g.put(g.label(t.sex_label), 2, 0);
-    g.put(g.radio(t.male, sex_var, "male"), 2, 1);
-    g.put(g.radio(t.female, sex_var, "female"), 2, 2);
+    g.radios(2, 1, sex_var, {{t.male, "male"}, {t.female, "female"}});
 
     g.put(g.label(t.family_history_label), 3, 0);
     g.put(g.check(fh_var, t.family_history_label), 3, 1);
@@ -166,11 +178,8 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     g.put(g.heading(t.heading_nodule, 10), 5, 0);
 
     g.put(g.label(t.size_mode_label), 6, 0);
-    QRadioButton* by_diameter = g.put(g.radio(t.mode_diameter, size_mode, "diameter"), 6, 1);
-    QRadioButton* by_volume = g.put(g.radio(t.mode_volume, size_mode, "volume"), 6, 2);
-    for (QRadioButton* mode : {by_diameter, by_volume}) {
-        connect(mode, &QRadioButton::clicked, this, &App::_toggle_size_inputs_all);
-    }
+    g.radios(6, 1, size_mode, {{t.mode_diameter, "diameter"}, {t.mode_volume, "volume"}},
+             [this] { _toggle_size_inputs_all(); });
 
     size_row = kSizeRow;
     const QList<QWidget*> diameter =
@@ -186,9 +195,10 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     }
 
     g.put(g.label(t.type_label), 8, 0);
-    g.put(g.radio(t.type_solid, type_var, "solid"), 8, 1);
-    g.put(g.radio(t.type_part_solid, type_var, "part-solid"), 8, 2);
-    g.put(g.radio(t.type_nonsolid, type_var, "nonsolid"), 8, 3);
+    g.radios(8, 1, type_var,
+             {{t.type_solid, "solid"},
+              {t.type_part_solid, "part-solid"},
+              {t.type_nonsolid, "nonsolid"}});
 
     g.put(g.label(t.upper_lobe_label), 9, 0);
     g.put(g.check(upper_var, t.upper_lobe_label), 9, 1);
