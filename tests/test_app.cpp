@@ -303,7 +303,10 @@ void TestApp::reset_restores_every_default() {
     app->size_mode->set("volume");
     app->_toggle_size_inputs_all();
     app->on_calc();
+    app->_apply(1234);
     const QString usage_zh = app->_usage_labels[0]->text();
+    const QString usage_en = app->_usage_labels[1]->text();
+    QVERIFY(!usage_zh.isEmpty() && !usage_en.isEmpty());
     app->notebook->setCurrentIndex(1);
 
     find_on<QPushButton>(en(), "Reset")->click();
@@ -334,6 +337,7 @@ void TestApp::reset_restores_every_default() {
     // Nothing else changes: not the selected tab, not the usage lines.
     QCOMPARE(app->notebook->currentIndex(), 1);
     QCOMPARE(app->_usage_labels[0]->text(), usage_zh);
+    QCOMPARE(app->_usage_labels[1]->text(), usage_en);
     QVERIFY(messages.isEmpty());
 }
 

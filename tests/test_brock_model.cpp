@@ -1,7 +1,8 @@
 // The Brock model and the volume conversion.
 #include <QtTest>
+
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "model/brock_model.h"
 #include "model/number_format.h"
@@ -18,7 +19,8 @@ private slots:
     void zero_size_fails();
     void tiny_size_gives_zero_probability();
     void not_a_number_propagates();
-    void follows_the_fixed_order_of_operations();
+    void exact_results_data();
+    void exact_results();
     void volume_conversion_data();
     void volume_conversion();
 };
@@ -114,29 +116,32 @@ void TestBrockModel::not_a_number_propagates() {
     QVERIFY(by_size && std::isnan(by_size->lo) && std::isnan(by_size->p));
 }
 
-void TestBrockModel::follows_the_fixed_order_of_operations() {
-    // Recompute one subject step by step with every intermediate rounded to double; the model
-    // must agree to the last bit (no fused multiply-add, no reordering).
-    volatile double age = 73.3, size_mm = 13.7;
-    const double age_term = (age - 62.0) * 0.0287;
-    const double size_term = (std::pow(size_mm / 10.0, -0.5) - 1.58113883) * -5.3854;
-    const double count_term = static_cast<double>(3 - 4) * -0.0824;
-    double sum = age_term + 0.6011;
-    sum = sum + 0.0;
-    sum = sum + 0.2953;
-    sum = sum + size_term;
-    sum = sum + 0.377;
-    sum = sum + 0.6581;
-    sum = sum + count_term;
-    sum = sum + 0.7729;
-    const double expected_lo = sum - 6.7892;
-    const double odds = std::exp(expected_lo);
-    const auto result =
-        brock_probability(age, true, false, true, size_mm, "part-solid", true, 3, true);
+void TestBrockModel::exact_results_data() {
+    // The log-odds and the probability to the last bit, as IEEE 754 bit patterns: what every
+    // product and sum rounded to double in the model's order gives (no fused multiply-add, no
+    // reordering), worked out apart from this program.
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<quint64>("log_odds");
+    QTest::addColumn<quint64>("probability");
+    QTest::newRow("every kind of term")
+        << Subject{73.3, true, false, true, 13.7, "part-solid", true, 3, true}
+        << quint64{0x3fce3289f62d6340} << quint64{0x3fe1e0ee1ea220e6};
+    QTest::newRow("window defaults")
+        << Subject{60, false, false, false, 8, "solid", false, 1, false}
+        << quint64{0xc0106becb7554a18} << quint64{0x3f909afb00dda5e1};
+    QTest::newRow("small nonsolid, many nodules")
+        << Subject{45.5, false, true, false, 2.5, "nonsolid", false, 7, false}
+        << quint64{0xc02331c239a02c39} << quint64{0x3f11cdb3b7842e9f};
+}
+
+void TestBrockModel::exact_results() {
+    QFETCH(Subject, subject);
+    QFETCH(quint64, log_odds);
+    QFETCH(quint64, probability);
+    const auto result = evaluate(subject);
     QVERIFY(result.has_value());
-    QCOMPARE(std::memcmp(&result->lo, &expected_lo, sizeof(double)), 0);
-    const double expected_p = odds / (1.0 + odds);
-    QCOMPARE(std::memcmp(&result->p, &expected_p, sizeof(double)), 0);
+    QCOMPARE(std::bit_cast<quint64>(result->lo), log_odds);
+    QCOMPARE(std::bit_cast<quint64>(result->p), probability);
 }
 
 void TestBrockModel::volume_conversion_data() {

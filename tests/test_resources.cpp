@@ -204,7 +204,7 @@ void TestResources::initTestCase() {
 }
 
 void TestResources::init() {
-    // Nothing in this Part may log, whatever goes wrong.
+    // Finding and loading pictures never logs, whatever goes wrong.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(dir_.isValid());
 }

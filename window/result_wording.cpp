@@ -115,13 +115,6 @@ std::string detail_line(const Wording& w, const ResultDetails& d) {
     return text;
 }
 
-std::string_view type_map_zh_of(std::string_view type) {
-    return type_map_zh(type);
-}
-std::string_view type_map_en_of(std::string_view type) {
-    return type_map_en(type);
-}
-
 }  // namespace
 
 double rounded_percentage(double p) {
