@@ -27,7 +27,9 @@ void init_imaging() {
 }
 
 QPixmap load_image_with(ImageLoader loader, const QString& path, std::optional<int> width) {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    // Only a regular file is ever opened: a FIFO would block the window's construction in open
+    // for good, and a device node such as /dev/zero never ends.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return {};
     }
     // A width of 0 has no sensible scale on either path. A negative width would be enlarged

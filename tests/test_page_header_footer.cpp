@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "resources/image_loading.h"
 #include "resources/resource_folder.h"
 #include "window/app.h"
@@ -83,6 +87,8 @@ private slots:
 
     void picture_situations_data();
     void picture_situations();
+    void pictures_that_are_no_files_data();
+    void pictures_that_are_no_files();
     void hint_names_the_logo_file_that_was_tried_data();
     void hint_names_the_logo_file_that_was_tried();
     void links_open_their_address_data();
@@ -283,6 +289,40 @@ void TestPageHeaderFooter::picture_situations() {
             QCOMPARE(picture_of(items_of(header(index)).first()).width(), picture_width);
         }
     }
+}
+
+void TestPageHeaderFooter::pictures_that_are_no_files_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folders") << "folder";
+    QTest::newRow("FIFOs") << "fifo";
+    QTest::newRow("device nodes") << "device";
+}
+
+void TestPageHeaderFooter::pictures_that_are_no_files() {
+    // Entries named like the pictures that are no regular files: the window is built at once
+    // (a FIFO would block opening it for good) and shows its fallbacks.
+    QFETCH(QString, kind);
+    for (const QString name : {QStringLiteral("logo.png"), QStringLiteral("face.png")}) {
+        const QString path = folder->path() + QLatin1Char('/') + name;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            continue;
+        }
+#if defined(_WIN32)
+        QSKIP("Windows has no FIFOs or device nodes in its file system");
+#else
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+#endif
+    }
+    build_window();
+    QVERIFY(app->_logo_imgs.isEmpty());
+    QVERIFY(app->_face_img.isNull());
+    QVERIFY(app->_logo_img.isEmpty());
+    QCOMPARE(messages, 0);
 }
 
 void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried_data() {
