@@ -1,5 +1,6 @@
 // The page header and footer in each picture situation, with generated pictures in temporary
 // resource folders, and the two links.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,12 @@ QList<QWidget*> items_of(QWidget* block) {
 QString label_text(QWidget* widget) {
     auto* label = qobject_cast<QLabel*>(widget);
     return label ? label->text() : QString();
+}
+
+// What a screen reader announces as the widget's name.
+QString accessible_name(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 // A label's picture, or a null one.
@@ -231,8 +238,12 @@ void TestPageHeaderFooter::picture_situations() {
 
         const int picture_width = header_picture_widths[index];
         if (picture_width > 0) {
-            const QPixmap shown = picture_of(items.takeFirst());
-            QCOMPARE(shown.width(), picture_width);
+            QWidget* picture = items.takeFirst();
+            QCOMPARE(picture_of(picture).width(), picture_width);
+            // Named for screen readers: the product for the logo, the credit for the face.
+            const QString logo_name =
+                zh ? QStringLiteral("Pelmira 標誌") : QStringLiteral("Pelmira logo");
+            QCOMPARE(accessible_name(picture), logo_present ? logo_name : kCredit);
         }
         if (logo_present) {
             QVERIFY(items.isEmpty());
@@ -257,6 +268,7 @@ void TestPageHeaderFooter::picture_situations() {
         QCOMPARE(footer(index)->layout()->contentsMargins(), QMargins(14, 8, 14, 10));
         if (face_present) {
             QCOMPARE(picture_of(items[0]).cacheKey(), app->_face_img.cacheKey());
+            QCOMPARE(accessible_name(items[0]), kCredit);
         } else {
             QCOMPARE(label_text(items[0]), QStringLiteral("[face.png]"));
             QCOMPARE(text_colour(items[0]), QColor("#888"));

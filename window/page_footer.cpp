@@ -7,6 +7,7 @@
 #include "window/language.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
+#include "window/page_texts.h"
 #include "window/widget_style.h"
 
 namespace pelmira {
@@ -43,14 +44,14 @@ void App::_build_footer(QWidget* inner, const QString& lang) {
         _face_img = load_page_picture(page_picture_path(QStringLiteral("face.png")), kFaceWidth);
     }
     if (!_face_img.isNull()) {
-        add(picture_label(_face_img, block));
+        add(picture_label(_face_img, QString::fromUtf8(kCreditText), block));
     } else {
         QLabel* placeholder = plain_label(QStringLiteral("[face.png]"), block);
         set_text_colour(placeholder, kPlaceholderColour);
         add(placeholder);
     }
 
-    auto* credit = new LinkLabel(QStringLiteral("Provided by YTer Orvessa"), block);
+    auto* credit = new LinkLabel(QString::fromUtf8(kCreditText), block);
     credit->setContentsMargins(0, 4, 0, 2);
     connect(credit, &LinkLabel::pressed, this, &App::_open_credit);
     add(credit);

@@ -10,6 +10,7 @@
 #include "window/language.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
+#include "window/page_texts.h"
 #include "window/widget_style.h"
 
 namespace pelmira {
@@ -26,6 +27,9 @@ constexpr const char* kHintColour = "#888";
 
 constexpr const char* kTitleZh = "Brock (PanCan/McWilliams) 肺結節惡性風險計算器";
 constexpr const char* kTitleEn = "Pulmonary Nodule Malignancy Risk (Brock / PanCan / McWilliams)";
+// What a screen reader says for the logo: the product's name.
+constexpr const char* kLogoNameZh = "Pelmira 標誌";
+constexpr const char* kLogoNameEn = "Pelmira logo";
 
 }  // namespace
 
@@ -37,10 +41,11 @@ void App::_build_header(QWidget* inner, const QString& lang) {
     layout->setSpacing(0);
     const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignVCenter); };
 
+    const bool zh = language_from_code(lang.toStdString()) == Language::zh;
     const QString logo_path = page_picture_path(QStringLiteral("logo.png"));
     const QPixmap logo = load_page_picture(logo_path, kLogoWidth);
     if (!logo.isNull()) {
-        add(picture_label(logo, row));
+        add(picture_label(logo, QString::fromUtf8(zh ? kLogoNameZh : kLogoNameEn), row));
         _logo_imgs.append(logo);
     } else {
         // The first page is built before any footer has loaded the shared face picture, so it
@@ -50,7 +55,7 @@ void App::_build_header(QWidget* inner, const QString& lang) {
                                                    kFallbackFaceWidth)
                                : _face_img;
         if (!fallback.isNull()) {
-            add(picture_label(fallback, row));
+            add(picture_label(fallback, QString::fromUtf8(kCreditText), row));
             _logo_img.append(fallback);
         }
 
@@ -67,7 +72,6 @@ void App::_build_header(QWidget* inner, const QString& lang) {
         add(open_folder);
     }
 
-    const bool zh = language_from_code(lang.toStdString()) == Language::zh;
     QLabel* title = plain_label(QString::fromUtf8(zh ? kTitleZh : kTitleEn), row);
     title->setFont(heading_font(kTitlePointSize));
     title->setContentsMargins(kTitleSideMargin, 0, kTitleSideMargin, 0);

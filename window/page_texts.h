@@ -135,6 +135,9 @@ inline constexpr const char* kAboutMessageEn =
     "and apply Herder model; >70% → consider invasive management.\n"
     "Disclaimer: This tool is for decision support only.";
 
+// The footer's credit link, which also names the face picture for screen readers.
+inline constexpr const char* kCreditText = "Provided by YTer Orvessa";
+
 inline constexpr const char* kWindowTitle =
     "Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)";
 inline constexpr const char* kErrorBoxTitle = "輸入錯誤 / Input error";

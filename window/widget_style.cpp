@@ -40,9 +40,10 @@ void set_text_colour(QWidget* widget, const char* colour) {
     widget->setPalette(palette);
 }
 
-QLabel* picture_label(const QPixmap& picture, QWidget* parent) {
+QLabel* picture_label(const QPixmap& picture, const QString& accessible_name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setPixmap(picture);
+    label->setAccessibleName(accessible_name);
     return label;
 }
 

@@ -22,8 +22,10 @@ QFont page_font(const QFont& base);
 
 void set_text_colour(QWidget* widget, const char* colour);
 
-// A label that shows a picture.
-QLabel* picture_label(const QPixmap& picture, QWidget* parent = nullptr);
+// A label that shows a picture and names it for screen readers, which would otherwise announce
+// only "image".
+QLabel* picture_label(const QPixmap& picture, const QString& accessible_name,
+                      QWidget* parent = nullptr);
 
 // A plain-text label (never read as markup).
 QLabel* plain_label(const QString& text, QWidget* parent = nullptr);
