@@ -87,6 +87,10 @@ private slots:
     void assistive_tools_toggle_buttons();
     void radio_fields_are_radio_groups();
     void long_pasted_text_reaches_calculate();
+    void keyboard_goes_from_field_to_field();
+    void focus_follows_to_the_other_page();
+    void error_box_closes_from_the_keyboard_data();
+    void error_box_closes_from_the_keyboard();
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
@@ -542,6 +546,70 @@ void TestApp::long_pasted_text_reaches_calculate() {
     app->on_calc();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.contains(pasted));
+}
+
+void TestApp::keyboard_goes_from_field_to_field() {
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    // At start the age entry of the page in front has the keyboard; Tab then visits every field
+    // in creation order, a radio field once at its selected button, with no empty stop between.
+    QWidget* page = zh();
+    const QList<QWidget*> expected{find_on<QLineEdit>(page, "年齡（歲）"),
+                                   find_on<QRadioButton>(page, "男 (0)"),
+                                   find_on<QCheckBox>(page, "一等親肺癌家族史"),
+                                   find_on<QCheckBox>(page, "肺氣腫"),
+                                   find_on<QRadioButton>(page, "直徑"),
+                                   find_on<QLineEdit>(page, "結節直徑"),
+                                   find_on<QComboBox>(page, "結節直徑"),
+                                   find_on<QRadioButton>(page, "實性 (0)"),
+                                   find_on<QCheckBox>(page, "位置在上葉"),
+                                   find_on<QLineEdit>(page, "結節數量（顆）"),
+                                   find_on<QCheckBox>(page, "棘狀 (spiculation)"),
+                                   find_on<QPushButton>(page, "計算"),
+                                   find_on<QPushButton>(page, "清除"),
+                                   find_on<QPushButton>(page, "關於/來源")};
+    QVERIFY(!expected.contains(nullptr));
+    QCOMPARE(QApplication::focusWidget(), expected[0]);
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[i]);
+    }
+}
+
+void TestApp::focus_follows_to_the_other_page() {
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    find_on<QLineEdit>(zh(), "結節數量（顆）")->setFocus(Qt::TabFocusReason);
+    app->notebook->setCurrentIndex(1);
+    QCOMPARE(QApplication::focusWidget(), find_on<QLineEdit>(en(), "Nodule count"));
+    find_on<QCheckBox>(en(), "Emphysema")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(app->notebook->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), find_on<QCheckBox>(zh(), "肺氣腫"));
+}
+
+void TestApp::error_box_closes_from_the_keyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestApp::error_box_closes_from_the_keyboard() {
+    QFETCH(int, key);
+    app->show_message = show_message_box;
+    app->age_var->set("0");
+    bool closed_by_key = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key(key));
+        closed_by_key = !box->isVisible();
+        if (!closed_by_key) {
+            box->close();  // so that the test goes on to report it
+        }
+    });
+    app->on_calc();
+    QVERIFY(closed_by_key);
 }
 
 QTEST_MAIN(TestApp)

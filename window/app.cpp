@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <utility>
 
 #include "window/page_texts.h"
 #include "window/scroll_page.h"
@@ -36,12 +37,20 @@ App::App() {
     // The picture fields and result page_slots start empty by construction.
     _init_shared_vars();
     _build_tabs();
+    _keep_focus_across_pages();
+    // The first field of the page in front takes the keyboard when the window is shown.
+    if (QWidget* first = _page_fields.value(notebook->currentIndex()).value(0)) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
     qApp->installEventFilter(this);
     QTimer::singleShot(kCounterStartDelayMs, this, &App::_init_usage_counter);
 }
 
 App::~App() {
     qApp->removeEventFilter(this);
+    // The pages' widgets are deleted after this object's members; the focus moves that their
+    // deletion makes must no longer reach the field lists.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void App::_init_shared_vars() {
@@ -99,6 +108,51 @@ void App::on_reset() {
     clear(_en_vars, kEnglishTexts.result_initial);
 
     _toggle_size_inputs_all();
+}
+
+int App::_field_index(const QWidget* widget) const {
+    for (const QList<QWidget*>& fields : _page_fields) {
+        if (const qsizetype index = fields.indexOf(widget); index >= 0) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+int App::_page_of(const QWidget* widget) const {
+    for (int page = 0; page < notebook->count(); ++page) {
+        if (notebook->widget(page)->isAncestorOf(widget)) {
+            return page;
+        }
+    }
+    return -1;
+}
+
+void App::_keep_focus_across_pages() {
+    // A page switch hides the page going out, which passes its focus on (to the tab bar), then
+    // gives the page coming in the widget it had last, and only then tells of the switch. So
+    // the field to follow is the last one that lost the focus to something off its page.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const int from = old != nullptr ? _page_of(old) : -1;
+        const int to = now != nullptr ? _page_of(now) : -1;
+        if (from >= 0 && to != from && _field_index(old) >= 0) {
+            _followed_field = {from, _field_index(old)};
+        } else if (to >= 0 && to == _followed_field.first) {
+            _followed_field = {-1, -1};  // back on the same page: nothing to follow
+        }
+    });
+    connect(notebook, &QTabWidget::currentChanged, this, [this](int page) {
+        const auto [from, index] = std::exchange(_followed_field, {-1, -1});
+        // Only when the switch brought the focus into the new page; focus left on the tab bar
+        // stays there for the user to go on choosing tabs.
+        if (from < 0 || from == page || _page_of(QApplication::focusWidget()) != page) {
+            return;
+        }
+        QWidget* twin = _page_fields.value(page).value(index);
+        if (twin != nullptr && twin->isVisibleTo(notebook->widget(page)) && twin->isEnabled()) {
+            twin->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 void App::on_about(const QString& lang) {

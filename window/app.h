@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "model/number_reading.h"
 #include "window/observable_value.h"
@@ -89,6 +90,9 @@ public:
 
     QTabWidget* notebook = nullptr;
     QList<ScrollPage*> _scroll_pages;  // Chinese page first
+    // Each page's fields and buttons in creation order (which is the Tab order); both pages are
+    // built alike, so a field and its twin on the other page have the same index.
+    QList<QList<QWidget*>> _page_fields;
 
     MessagePresenter show_message = show_message_box;
     // Hands an address to the desktop (file manager or web browser). Tests replace it so that
@@ -105,6 +109,11 @@ private:
     void _build_header(QWidget* inner, const QString& lang);
     void _build_footer(QWidget* inner, const QString& lang);
     void _show_size_controls(const QList<QWidget*>& hide, const QList<QWidget*>& show);
+    // Keyboard focus follows the user from page to page: the twin of the focused field.
+    void _keep_focus_across_pages();
+    int _field_index(const QWidget* widget) const;
+    int _page_of(const QWidget* widget) const;    // -1 when the widget is on no page
+    std::pair<int, int> _followed_field{-1, -1};  // page and field index, or -1s
 };
 
 }  // namespace pelmira

@@ -1,4 +1,5 @@
 // Building one language page: scroll container, header, usage line, form, footer.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -254,6 +255,16 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     QLabel* disclaimer = g.put(g.label(t.disclaimer), 17, 0, 4);
     set_text_colour(disclaimer, "red");
     disclaimer->setContentsMargins(0, 6, 0, 0);
+
+    // The page's fields and buttons, in creation order.
+    QList<QWidget*> fields;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QComboBox*>(widget)) {
+            fields.append(widget);
+        }
+    }
+    _page_fields.append(fields);
 
     // Enter in any entry of the page runs Calculate.
     for (QLineEdit* entry : form->findChildren<QLineEdit*>()) {

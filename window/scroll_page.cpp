@@ -17,6 +17,8 @@ ScrollPage::ScrollPage(QWidget* parent) : QScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The content is resized to the viewport's width, and its height follows its own layout.
     setWidgetResizable(true);
+    // The fields inside take keyboard focus; the scrolling frame itself is no Tab stop.
+    setFocusPolicy(Qt::NoFocus);
     auto* inner = new QWidget;
     // Exactly the viewport's width, even where the content asks for more (a long header row at
     // the minimum window width): a wider frame would be clipped yet still scroll sideways when
