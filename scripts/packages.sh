@@ -4,8 +4,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgra
 # A font with Traditional Chinese glyphs, for systems without "Microsoft JhengHei UI".
 RUN_PACKAGES=(fonts-noto-cjk)
 # openssl makes the test's self-signed certificate; clang and its runtime build the fuzz
-# targets; clang-format checks the layout of the code; Google Benchmark builds the benchmarks.
-TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev)
+# targets; clang-format checks the layout of the code; Google Benchmark builds the benchmarks;
+# Qt's private headers let a test stand in for a listening screen reader.
+TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt6-base-private-dev)
 # The Windows build (packaging/windows/build.sh): the MinGW-w64 cross compiler with posix
 # threads, Ninja for the Qt build, dpkg-dev for Debian's Qt source, Wine to run the tests and the
 # installer, NSIS to make it, and a virtual display with xdotool and ImageMagick's import to find

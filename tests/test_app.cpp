@@ -1,7 +1,12 @@
 // The window: two pages over one shared input state, Calculate, Reset, About/Sources and the
 // size input mode, driven through the widgets as a user would.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -91,6 +96,9 @@ private slots:
     void focus_follows_to_the_other_page();
     void error_box_closes_from_the_keyboard_data();
     void error_box_closes_from_the_keyboard();
+    void result_is_copied_data();
+    void result_is_copied();
+    void calculate_announces_the_result();
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
@@ -610,6 +618,82 @@ void TestApp::error_box_closes_from_the_keyboard() {
     });
     app->on_calc();
     QVERIFY(closed_by_key);
+}
+
+void TestApp::result_is_copied_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("by_shortcut");  // else from the page's context menu
+    QTest::addColumn<QString>("first_line");
+    QTest::newRow("Chinese page, menu") << 0 << false << "惡性風險估計：1.62%";
+    QTest::newRow("English page, menu") << 1 << false << "Estimated malignancy risk: 1.62%";
+    QTest::newRow("English page, shortcut") << 1 << true << "Estimated malignancy risk: 1.62%";
+}
+
+void TestApp::result_is_copied() {
+    QFETCH(int, page);
+    QFETCH(bool, by_shortcut);
+    QFETCH(QString, first_line);
+    app->on_calc();
+    app->notebook->setCurrentIndex(page);
+    QGuiApplication::clipboard()->clear();
+
+    // The three result lines of the page, selectable by mouse and keyboard.
+    QList<QLabel*> lines;
+    for (QLabel* label : this->page(page)->findChildren<QLabel*>()) {
+        if (label->textInteractionFlags() & Qt::TextSelectableByKeyboard) {
+            lines.append(label);
+        }
+    }
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0]->text(), first_line);
+
+    if (by_shortcut) {
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QWidget* field = find_on<QLineEdit>(this->page(page), "Age (years)");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        QAction* copy = nullptr;
+        for (QAction* action : this->page(page)->findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("複製結果 / Copy result")) {
+                copy = action;
+            }
+        }
+        QVERIFY(copy);
+        QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        copy->trigger();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             lines[0]->text() + "\n" + lines[1]->text() + "\n" + lines[2]->text());
+}
+
+void TestApp::calculate_announces_the_result() {
+    // Each Calculate tells screen readers of the result line on both pages, also when the text
+    // stays the same.
+    static QList<QObject*> named;
+    named.clear();
+    // Events reach the handler only while a screen reader is taken to be listening.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    const auto restore = qScopeGuard([accessibility] {
+        QAccessible::installUpdateHandler(nullptr);
+        accessibility->setActive(false);
+    });
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged) {
+            named.append(event->object());
+        }
+    });
+    app->on_calc();
+    named.clear();
+    app->on_calc();
+    QCOMPARE(named.size(), 2);
+    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
+             QStringLiteral("Estimated malignancy risk: 1.62%"));
 }
 
 QTEST_MAIN(TestApp)

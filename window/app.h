@@ -81,6 +81,7 @@ public:
     ResultSlots _zh_vars;
     ResultSlots _en_vars;
     QList<QLabel*> _usage_labels;
+    QList<QLabel*> _result_labels;  // each page's result line, Chinese page first
     int size_row = -1;
     // Size-row controls in column order: label, entry, unit chooser, note or hint.
     QList<QWidget*> _vol_widgets_zh;
@@ -111,6 +112,8 @@ private:
     void _show_size_controls(const QList<QWidget*>& hide, const QList<QWidget*>& show);
     // Keyboard focus follows the user from page to page: the twin of the focused field.
     void _keep_focus_across_pages();
+    // The page's "Copy result" action: its result, advice and detail lines as plain text.
+    void _add_copy_result_action(QWidget* page, const ResultSlots& page_slots);
     int _field_index(const QWidget* widget) const;
     int _page_of(const QWidget* widget) const;    // -1 when the widget is on no page
     std::pair<int, int> _followed_field{-1, -1};  // page and field index, or -1s

@@ -1,5 +1,6 @@
 // The Calculate action: read the input state, check it, evaluate the model and publish the
 // result texts on both pages.
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -50,6 +51,11 @@ void App::on_calc() {
     };
     publish(_zh_vars, result->zh);
     publish(_en_vars, result->en);
+    // Screen readers announce the result line, also when a new calculation gives the same text.
+    for (QLabel* line : std::as_const(_result_labels)) {
+        QAccessibleEvent changed(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     // Lay out the longer texts now, before the action returns, rather than on a later turn of
     // the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

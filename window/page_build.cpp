@@ -1,9 +1,12 @@
 // Building one language page: scroll container, header, usage line, form, footer.
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,12 +248,18 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     QLabel* result = g.put(g.label(""), 14, 0, 4);
     result->setFont(heading_font(kResultPointSize));
     bind_label(result, page_slots.value(QStringLiteral("res")));
+    _result_labels.append(result);
     auto* advice = g.put(new WrapLabel(kWrapLength, form), 15, 0, 4);
     set_text_colour(advice, "#333");
     bind_label(advice, page_slots.value(QStringLiteral("prompt")));
     auto* detail = g.put(new WrapLabel(kWrapLength, form), 16, 0, 4);
     set_text_colour(detail, "#555");
     bind_label(detail, page_slots.value(QStringLiteral("detail")));
+    // The result goes into the medical record: its lines can be selected and copied.
+    for (QLabel* line : {result, static_cast<QLabel*>(advice), static_cast<QLabel*>(detail)}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    _add_copy_result_action(inner, page_slots);
 
     QLabel* disclaimer = g.put(g.label(t.disclaimer), 17, 0, 4);
     set_text_colour(disclaimer, "red");
@@ -281,6 +290,25 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
         _diam_widgets_en = diameter;
     }
     return form;
+}
+
+void App::_add_copy_result_action(QWidget* page, const ResultSlots& page_slots) {
+    auto* copy = new QAction(QString::fromUtf8(kCopyResult), page);
+    // Ctrl+C stays with copying selected text; this copies the whole result.
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, [page_slots] {
+        QStringList lines;
+        for (const char* key : {"res", "prompt", "detail"}) {
+            const QString line = page_slots.value(QString::fromLatin1(key))->get();
+            if (!line.isEmpty()) {
+                lines.append(line);
+            }
+        }
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    });
+    page->addAction(copy);
+    page->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 }  // namespace pelmira

@@ -141,6 +141,8 @@ inline constexpr const char* kCreditText = "Provided by YTer Orvessa";
 inline constexpr const char* kWindowTitle =
     "Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)";
 inline constexpr const char* kErrorBoxTitle = "輸入錯誤 / Input error";
+// The context-menu action that copies a page's result, advice and detail lines.
+inline constexpr const char* kCopyResult = "複製結果 / Copy result";
 inline constexpr const char* kTabChinese = "中文";
 inline constexpr const char* kTabEnglish = "English";
 
