@@ -137,7 +137,17 @@ bool start_imaging_library() {
         const QByteArray program = QCoreApplication::instance() != nullptr
                                        ? QFile::encodeName(QCoreApplication::applicationFilePath())
                                        : QByteArray();
-        Magick::InitializeMagick(program.isEmpty() ? nullptr : program.constData());
+        // Without the library's own signal handlers, which would print and exit on SIGTERM
+        // instead of letting the program shut down in order.
+        MagickLib::ExceptionInfo exception;
+        MagickLib::GetExceptionInfo(&exception);
+        const auto started =
+            MagickLib::InitializeMagickEx(program.isEmpty() ? nullptr : program.constData(),
+                                          MAGICK_OPT_NO_SIGNAL_HANDER, &exception);
+        MagickLib::DestroyExceptionInfo(&exception);
+        if (started != MagickPass) {
+            return false;
+        }
         // Refuse oversized pictures inside the decoders as well, in case a header understates.
         MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, kMaxPictureSide);
         MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, kMaxPictureSide);

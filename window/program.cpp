@@ -6,10 +6,20 @@
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
 #include "window/app.h"
+#include "window/termination_signals.h"
 
 namespace pelmira {
 
+namespace {
+
+// Nothing is logged anywhere: Qt's own warnings (a folder or address that cannot be opened, a
+// missing font) would otherwise reach the terminal or the system log.
+void drop_message(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
 int run_program(int& argc, char** argv, const std::function<void(App&)>& on_shown) {
+    qInstallMessageHandler(drop_message);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmira"));
     QApplication::setApplicationVersion(QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
@@ -20,6 +30,7 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
     init_imaging();
 
     App app;
+    close_on_termination_signals(&app);
     app.show();
     if (on_shown) {
         on_shown(app);
