@@ -26,8 +26,8 @@ enum class ImageLoader {
 
 // The picture at `path`, scaled to `width` pixels wide when a width is given, by the loader that
 // HAS_IMAGING picks. A null QPixmap when no regular file is at `path` (nothing is opened then:
-// no folder, FIFO or device node), when
-// the picture cannot be decoded or scaled, or when the requested width is 0.
+// no folder, FIFO or device node), when the picture cannot be decoded or scaled, or when the
+// requested width is 0.
 QPixmap load_image(const QString& path, std::optional<int> width = std::nullopt);
 
 // load_image with the loader chosen by the caller, so that both paths can be checked in one

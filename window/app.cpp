@@ -135,8 +135,9 @@ void App::_keep_focus_across_pages() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const int from = old != nullptr ? _page_of(old) : -1;
         const int to = now != nullptr ? _page_of(now) : -1;
-        if (from >= 0 && to != from && _field_index(old) >= 0) {
-            _followed_field = {from, _field_index(old)};
+        const int field = from >= 0 && to != from ? _field_index(old) : -1;
+        if (field >= 0) {
+            _followed_field = {from, field};
         } else if (to >= 0 && to == _followed_field.first) {
             _followed_field = {-1, -1};  // back on the same page: nothing to follow
         }

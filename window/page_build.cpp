@@ -265,20 +265,17 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     set_text_colour(disclaimer, "red");
     disclaimer->setContentsMargins(0, 6, 0, 0);
 
-    // The page's fields and buttons, in creation order.
+    // The page's fields and buttons, in creation order; Enter in any entry runs Calculate.
     QList<QWidget*> fields;
     for (QWidget* widget : form->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
-            qobject_cast<QComboBox*>(widget)) {
+        if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+            connect(entry, &QLineEdit::returnPressed, this, &App::on_calc);
+            fields.append(entry);
+        } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
             fields.append(widget);
         }
     }
     _page_fields.append(fields);
-
-    // Enter in any entry of the page runs Calculate.
-    for (QLineEdit* entry : form->findChildren<QLineEdit*>()) {
-        connect(entry, &QLineEdit::returnPressed, this, &App::on_calc);
-    }
 
     if (language == Language::zh) {
         _zh_vars = page_slots;
