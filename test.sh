@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the whole test suite and runs it headless (offscreen): as
 # shipped, under AddressSanitizer and UndefinedBehaviorSanitizer, the counter tests under
-# ThreadSanitizer, and a short run of every fuzz target. Exits non-zero on any failure.
+# ThreadSanitizer, and a short run of every fuzz target; builds and checks the Debian package.
+# Exits non-zero on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${DEB_PACKAGES[@]}" "${DEB_CHECK_PACKAGES[@]}"
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
@@ -29,18 +31,43 @@ build_and_test() {
 }
 
 # 1. The suite as shipped (optimised), with the benchmarks built so that they keep compiling.
-build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON
+#    Built as shipped: no credit address, so the credit is plain text.
+build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON \
+    -DPELMIRA_CREDIT_URL=
 
-# The install layout: the program and both pictures in one folder, a launcher link in bin.
+# The install layout under a prefix other than /usr: the program and both pictures in one
+# folder, a relative launcher link in bin, the desktop entry, metadata and icons.
 echo "== install"
 prefix="$(mktemp -d)"
 cmake --install "$here/build/tests" --prefix "$prefix" >/dev/null
-for file in lib/pelmira/pelmira lib/pelmira/logo.png lib/pelmira/face.png; do
+for file in lib/pelmira/pelmira lib/pelmira/logo.png lib/pelmira/face.png \
+    share/applications/org.pelmira.Pelmira.desktop share/metainfo/org.pelmira.Pelmira.metainfo.xml \
+    share/icons/hicolor/16x16/apps/org.pelmira.Pelmira.png \
+    share/icons/hicolor/256x256/apps/org.pelmira.Pelmira.png; do
     [[ -f "$prefix/$file" ]] || { echo "the install lacks $file" >&2; exit 1; }
 done
-[[ "$(readlink -f "$prefix/bin/pelmira")" == "$(readlink -f "$prefix/lib/pelmira/pelmira")" ]] ||
-    { echo "the install has no launcher link in bin" >&2; exit 1; }
+[[ "$(readlink "$prefix/bin/pelmira")" == ../lib/pelmira/pelmira ]] ||
+    { echo "the install has no relative launcher link in bin" >&2; exit 1; }
 rm -rf "$prefix"
+
+# The Debian package, built with Debian's flags and checked as an installing system sees it.
+echo "== package: build"
+deb="$("$here/packaging/linux/build-deb.sh" "$here/build/deb-out" | tail -n1)"
+"$here/packaging/linux/check-deb.sh" "$deb"
+# A tree that lacks one icon size makes no package at all.
+echo "== package: a missing icon stops the build"
+tree="$(mktemp -d)"
+(cd "$here" && git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$tree")
+rm "$tree/assets/icons/pelmira-48.png"
+if "$tree/packaging/linux/build-deb.sh" "$tree/out" >"$tree/build.log" 2>&1; then
+    echo "a package was built without the 48 px icon" >&2
+    exit 1
+fi
+grep -q "pelmira-48.png is missing" "$tree/build.log" ||
+    { cat "$tree/build.log" >&2; echo "the failed build does not name the icon" >&2; exit 1; }
+[[ -z "$(find "$tree/out" -name '*.deb' 2>/dev/null)" ]] ||
+    { echo "a package was left behind" >&2; exit 1; }
+rm -rf "$tree"
 
 # 1b. A build without the imaging library: pictures come from Qt's own loader.
 build_and_test no-imaging "test_resources test_page_header_footer" "resources|header_footer" \
@@ -50,7 +77,9 @@ build_and_test no-imaging "test_resources test_page_header_footer" "resources|he
 #    leak or undefined behaviour ends the test that met it.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-build_and_test asan "" "." -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undefined
+#    This build names a credit address, so the credit is a link here.
+build_and_test asan "" "." -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,undefined \
+    -DPELMIRA_CREDIT_URL=https://example.org/credit
 
 # 3. The counter tests once more under ThreadSanitizer, for races between the counter worker and
 #    the UI thread. Qt and the libraries below it are not instrumented, so the sanitizer cannot

@@ -41,3 +41,8 @@ if(NOT WIN32 AND NOT PELMIRA_INSTALL_DIR STREQUAL CMAKE_INSTALL_BINDIR)
         file(CREATE_LINK \"\${pelmira_link_target}/pelmira\" \"\${pelmira_link}\" SYMBOLIC)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${pelmira_bin_folder}/pelmira\")")
 endif()
+
+if(UNIX AND NOT APPLE)
+    include(${CMAKE_CURRENT_LIST_DIR}/linux/desktop_integration.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/linux/deb_package.cmake)
+endif()

@@ -7,6 +7,13 @@ RUN_PACKAGES=(fonts-noto-cjk)
 # targets; clang-format checks the layout of the code; Google Benchmark builds the benchmarks;
 # Qt's private headers let a test stand in for a listening screen reader.
 TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt6-base-private-dev)
+# The Debian package (packaging/linux/build-deb.sh): Debian's compiler flags and dpkg-shlibdeps
+# (dpkg-dev), and file, which CPack uses to find the programs whose libraries it lists.
+DEB_PACKAGES=(dpkg-dev file)
+# Its checks in test.sh: the desktop entry and metadata validators, lintian, strace to watch the
+# unpacked program open its pictures, and a virtual display with xwininfo to read its window
+# class.
+DEB_CHECK_PACKAGES=(desktop-file-utils appstream lintian strace xvfb x11-utils)
 # The Windows build (packaging/windows/build.sh): the MinGW-w64 cross compiler with posix
 # threads, Ninja for the Qt build, dpkg-dev for Debian's Qt source, Wine to run the tests and the
 # installer, NSIS to make it, and a virtual display with xdotool and ImageMagick's import to find

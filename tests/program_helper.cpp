@@ -1,9 +1,12 @@
 // The real program's start, for tests that watch it as a whole process. With the argument
 // "paths" it goes through its main paths once (Calculate, Reset, opening the resource folder and
 // the credit address, which fail where the desktop has no handler, and a warning of its own) and
-// closes its window; with "wait" it runs until it is asked to stop from outside.
+// closes its window; with "wait" it runs until it is asked to stop from outside; with "identity"
+// it writes, one per line, the names and icon sizes it shows the desktop, and closes its window.
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 
 #include "window/app.h"
@@ -11,7 +14,22 @@
 
 int main(int argc, char** argv) {
     const bool paths = argc > 1 && std::strcmp(argv[1], "paths") == 0;
-    return pelmira::run_program(argc, argv, [paths](pelmira::App& app) {
+    const bool identity = argc > 1 && std::strcmp(argv[1], "identity") == 0;
+    return pelmira::run_program(argc, argv, [paths, identity](pelmira::App& app) {
+        if (identity) {
+            // Written past the program's silent message handler, straight to the output.
+            QStringList lines = {QGuiApplication::desktopFileName(),
+                                 QCoreApplication::applicationName()};
+            QStringList sizes;
+            for (const QSize& size : app.windowIcon().availableSizes()) {
+                sizes.append(QString::number(size.width()) + "x" + QString::number(size.height()));
+            }
+            lines.append(sizes.join(' '));
+            std::fputs(qPrintable(lines.join('\n') + '\n'), stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, &app, &QWidget::close);
+            return;
+        }
         if (!paths) {
             return;
         }

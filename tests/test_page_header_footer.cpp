@@ -36,6 +36,8 @@ const QString kSourcesEn = QStringLiteral(
     "management).");
 const QString kOpenFolder = QStringLiteral("(open folder)");
 const QString kCredit = QStringLiteral("Provided by YTer Orvessa");
+// The address this build gives the credit; empty when it gives none.
+const QString kCreditAddress = QStringLiteral(PELMIRA_CREDIT_URL);
 
 // 600 pixels wide scales to exactly 100 and to exactly 120 with either loader (the toolkit's
 // subsample factors 6 and 5), so the widths below do not depend on the imaging library.
@@ -273,9 +275,12 @@ void TestPageHeaderFooter::picture_situations() {
             QCOMPARE(label_text(items[0]), QStringLiteral("[face.png]"));
             QCOMPARE(text_colour(items[0]), QColor("#888"));
         }
+        // A build without a credit address shows the same words, looking the same, but with the
+        // normal cursor, as they open nothing.
         QCOMPARE(label_text(items[1]), kCredit);
         QCOMPARE(text_colour(items[1]), QColor("#1a73e8"));
-        QCOMPARE(items[1]->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(items[1]->cursor().shape(),
+                 kCreditAddress.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QCOMPARE(items[1]->contentsMargins(), QMargins(0, 4, 0, 2));
 
         auto* sources = qobject_cast<QLabel*>(items[2]);
@@ -314,7 +319,7 @@ void TestPageHeaderFooter::pictures_that_are_no_files() {
     // Entries named like the pictures that are no regular files: the window is built at once
     // (a FIFO would block opening it for good) and shows its fallbacks.
     QFETCH(QString, kind);
-    for (const QString name : {QStringLiteral("logo.png"), QStringLiteral("face.png")}) {
+    for (const QString& name : {QStringLiteral("logo.png"), QStringLiteral("face.png")}) {
         const QString path = folder->path() + QLatin1Char('/') + name;
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
@@ -401,13 +406,21 @@ void TestPageHeaderFooter::links_open_their_address() {
     };
     const QStringList before = snapshot();
 
-    // Only the primary button opens anything.
+    // Only the primary button opens anything, and the credit only when the build names its
+    // address.
     QTest::mouseClick(label, Qt::RightButton);
     QVERIFY(opened.isEmpty());
     QTest::mouseClick(label, Qt::LeftButton);
+    if (link == kCredit && kCreditAddress.isEmpty()) {
+        app->_open_credit();
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(messages, 0);
+        return;
+    }
     QCOMPARE(opened.size(), 1);
-    const QUrl expected = link == kOpenFolder ? QUrl::fromLocalFile(folder->path())
-                                              : QUrl(QStringLiteral(PELMIRA_CREDIT_URL));
+    const QUrl expected =
+        link == kOpenFolder ? QUrl::fromLocalFile(folder->path()) : QUrl(kCreditAddress);
     QCOMPARE(opened[0], expected);
     if (link == kOpenFolder) {
         QVERIFY(opened[0].isLocalFile());

@@ -38,6 +38,7 @@ class TestProgram : public QObject {
     Q_OBJECT
 private slots:
     void prints_nothing();
+    void desktop_entry_names_the_running_program();
     void asked_to_stop_ends_like_closing_the_window_data();
     void asked_to_stop_ends_like_closing_the_window();
 };
@@ -55,6 +56,44 @@ void TestProgram::prints_nothing() {
     QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardOutput()), QString());
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), 0);
+}
+
+void TestProgram::desktop_entry_names_the_running_program() {
+#if defined(PELMIRA_DESKTOP_ENTRY)
+    // The desktop matches a window to its menu entry by the desktop file name (Wayland) or by
+    // the window class, which is the application name (X11); the entry shows the same icon.
+    QFile entry_file(QStringLiteral(PELMIRA_DESKTOP_ENTRY));
+    QVERIFY(entry_file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, QString> entry;
+    for (const QString& line : QString::fromUtf8(entry_file.readAll()).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) {
+            entry.insert(line.left(equals), line.mid(equals + 1));
+        }
+    }
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess helper;
+    prepare(helper, home.path(), QString());
+    helper.setArguments({QStringLiteral("identity")});
+    helper.start();
+    QVERIFY(helper.waitForStarted());
+    QVERIFY(wait_for_end(helper));
+    QCOMPARE(helper.exitCode(), 0);
+    const QStringList shown =
+        QString::fromUtf8(helper.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(shown.size(), 3);
+
+    const QString id = QFileInfo(entry_file.fileName()).completeBaseName();
+    QCOMPARE(shown[0], id);
+    QCOMPARE(entry.value("Icon"), id);
+    QCOMPARE(shown[1], entry.value("StartupWMClass"));
+    QCOMPARE(entry.value("Exec"), QStringLiteral("pelmira"));
+    QCOMPARE(shown[2], QStringLiteral("16x16 24x24 32x32 48x48 64x64 128x128 256x256"));
+#else
+    QSKIP("this build installs no desktop entry");
+#endif
 }
 
 void TestProgram::asked_to_stop_ends_like_closing_the_window_data() {

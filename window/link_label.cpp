@@ -6,10 +6,6 @@
 
 namespace pelmira {
 
-namespace {
-constexpr const char* kLinkColour = "#1a73e8";
-}  // namespace
-
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);

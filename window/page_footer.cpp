@@ -29,6 +29,11 @@ constexpr const char* kSourcesEn =
     "Society guideline (<10% follow-up; 10–70% PET-CT + Herder; >70% consider invasive "
     "management).";
 
+// The address of the provider's page as the build names it; empty when it names none.
+QString credit_address() {
+    return QStringLiteral(PELMIRA_CREDIT_URL);
+}
+
 }  // namespace
 
 void App::_build_footer(QWidget* inner, const QString& lang) {
@@ -51,9 +56,18 @@ void App::_build_footer(QWidget* inner, const QString& lang) {
         add(placeholder);
     }
 
-    auto* credit = new LinkLabel(QString::fromUtf8(kCreditText), block);
+    const QString credit_text = QString::fromUtf8(kCreditText);
+    QLabel* credit = nullptr;
+    if (credit_address().isEmpty()) {
+        // No address is known for the provider: the same words, as text that opens nothing.
+        credit = plain_label(credit_text, block);
+        set_text_colour(credit, kLinkColour);
+    } else {
+        auto* link = new LinkLabel(credit_text, block);
+        connect(link, &LinkLabel::pressed, this, &App::_open_credit);
+        credit = link;
+    }
     credit->setContentsMargins(0, 4, 0, 2);
-    connect(credit, &LinkLabel::pressed, this, &App::_open_credit);
     add(credit);
 
     const bool zh = language_from_code(lang.toStdString()) == Language::zh;
@@ -67,8 +81,11 @@ void App::_build_footer(QWidget* inner, const QString& lang) {
 }
 
 void App::_open_credit() {
+    if (credit_address().isEmpty()) {
+        return;
+    }
     // Ignored result: with no browser nothing changes and nothing is shown.
-    open_url(QUrl(QStringLiteral(PELMIRA_CREDIT_URL)));
+    open_url(QUrl(credit_address()));
 }
 
 }  // namespace pelmira

@@ -23,6 +23,9 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmira"));
     QApplication::setApplicationVersion(QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
+    // The desktop entry is named by the application ID, and its StartupWMClass is the
+    // application name, which X11 window managers see as the window's class.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELMIRA_APP_ID));
     QApplication::setWindowIcon(app_icon());
 
     // Program-wide settings are fixed before the window exists.

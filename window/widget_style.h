@@ -20,6 +20,9 @@ QFont heading_font(int point_size);
 // has no glyph.
 QFont page_font(const QFont& base);
 
+// The colour of the words that act as links.
+inline constexpr const char* kLinkColour = "#1a73e8";
+
 void set_text_colour(QWidget* widget, const char* colour);
 
 // A label that shows a picture and names it for screen readers, which would otherwise announce
