@@ -2,9 +2,9 @@
 // field texts to the six result texts.
 #include <benchmark/benchmark.h>
 
+#include "calculation/calculation.h"
 #include "model/brock_model.h"
 #include "model/number_reading.h"
-#include "window/calculation.h"
 
 using namespace pelmira;
 

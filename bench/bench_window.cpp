@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <memory>
 
-#include "counter/counter_client.h"
 #include "counter/counter_request.h"
 #include "resources/image_loading.h"
 #include "resources/resource_folder.h"
@@ -42,15 +42,15 @@ static void BM_build_window(benchmark::State& state) {
     set_resource_folder_override(with_pictures ? QString(PELMIRA_ASSETS_DIR) : empty_folder.path());
     COUNTER_URL = kClosedEndpoint;
     for (auto _ : state) {
-        App app;
-        app.show();
+        auto app = std::make_unique<App>();
+        app->show();
         if (start_counter) {
-            app._init_usage_counter();
+            app->_init_usage_counter();
         }
         drain_events();
         state.PauseTiming();
-        app.close();
-        cancel_counter_workers();
+        app->close();
+        app.reset();  // joins the counter's thread
         state.ResumeTiming();
     }
     set_resource_folder_override(std::nullopt);
@@ -70,6 +70,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    cancel_counter_workers();
     return 0;
 }

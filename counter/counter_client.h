@@ -1,25 +1,70 @@
-// The launch counter: one GET request per start on a background thread, the counter worker.
+// The launch counter: one GET request per start, sent by a counter worker on a thread of its
+// own, with the total delivered back to the thread that started it.
 #pragma once
 
+#include <QObject>
+#include <QThread>
 #include <functional>
 #include <optional>
+#include <string>
+
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace pelmira {
 
 // Receives the launch total, or nothing when the request or its reply failed.
 using CounterUpdate = std::function<void(std::optional<long long> total)>;
 
-// Starts a counter worker and returns at once. The worker reads or makes the device identifier,
-// sends the request to COUNTER_URL and calls `update_fn` exactly once, on the worker's own
-// thread; carrying the result to the UI thread is the callback's business. Call it on the UI
-// thread, with the application object alive.
-//
-// When the application quits while a worker still waits for its reply, the request is aborted
-// and the worker's result dropped (update_fn is not called), so that the program ends at once.
-void _ping_counter_async(CounterUpdate update_fn);
+// Lives on the counter thread. `_task` reads or makes the device identifier, sends the request
+// and emits `counted` exactly once, when the request has ended in whatever way.
+class CounterWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit CounterWorker(std::string endpoint);
 
-// Aborts every running counter worker and waits until each has ended; their results are
-// dropped. Runs by itself when the application quits; call it only on the UI thread.
-void cancel_counter_workers();
+    void _task();
+
+signals:
+    void counted(std::optional<long long> total);
+
+private:
+    void _finish(std::optional<long long> total);
+    void _read_reply();
+
+    const std::string endpoint_;
+    QNetworkAccessManager* manager_ = nullptr;
+    QNetworkReply* reply_ = nullptr;
+    QByteArray body_;
+    bool too_large_ = false;
+};
+
+// One start's launch count. `start` moves a counter worker onto a thread of this object's own
+// and runs its task there; the total arrives through `counted` on this object's thread. Going
+// away (with the window, or at exit) aborts a request still pending and joins the thread; a
+// result not delivered yet is dropped.
+class LaunchCounter : public QObject {
+    Q_OBJECT
+public:
+    // The endpoint is read here, from COUNTER_URL, on the thread that makes the settings.
+    explicit LaunchCounter(QObject* parent = nullptr);
+    ~LaunchCounter() override;
+
+    void start();
+    // Aborts a pending request and waits until the thread has ended; `counted` does not come
+    // after this. Safe to call more than once.
+    void stop();
+
+signals:
+    void counted(std::optional<long long> total);
+
+private:
+    QThread thread_;
+    CounterWorker* worker_;
+};
+
+// Starts the launch count of `owner` and returns at once. `update_fn` runs once, on the owner's
+// thread, unless the owner goes away first; the counter goes with it.
+LaunchCounter* _ping_counter_async(QObject* owner, CounterUpdate update_fn);
 
 }  // namespace pelmira

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "counter/strict_json.h"
-#include "model/utf8.h"
+#include "text/utf8.h"
 
 namespace pelmira {
 

@@ -2,10 +2,6 @@
 
 #include "counter/config_dir.h"
 
-#ifndef PELMIRA_COUNTER_HOST
-#define PELMIRA_COUNTER_HOST "counter.pelmira.invalid"
-#endif
-
 namespace pelmira {
 
 std::string COUNTER_URL = default_counter_url();
@@ -29,7 +25,7 @@ void append_pair(std::string& query, std::string_view key, std::string_view valu
 }  // namespace
 
 std::string default_counter_url() {
-    return std::string("https://") + PELMIRA_COUNTER_HOST + "/wordpress/APP/pelmira_counter.php";
+    return "https://" + std::string(build::counter_host) + "/wordpress/APP/pelmira_counter.php";
 }
 
 std::string counter_url_for(const std::optional<std::string>& environment_value) {

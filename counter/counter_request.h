@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "build_config.h"
+
 namespace pelmira {
 
 // The counter endpoint, fixed once at start by init_counter_settings (tests may set it
 // directly before a request starts).
 extern std::string COUNTER_URL;
 // The program's version, sent with every counter request.
-inline constexpr std::string_view APP_VERSION = "1.1.0";
+inline constexpr std::string_view APP_VERSION = build::version;
 
 // "https://{build-time host}/wordpress/APP/pelmira_counter.php".
 std::string default_counter_url();

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "counter/strict_json.h"
-#include "model/utf8.h"
+#include "text/utf8.h"
 
 #if defined(_WIN32)
 #include <io.h>

@@ -1,6 +1,6 @@
 #include "counter/usage_text.h"
 
-#include "window/language.h"
+#include "text/language.h"
 
 namespace pelmira {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <variant>
 
+#include "calculation/calculation.h"
 #include "fuzz_check.h"
-#include "window/calculation.h"
 
 namespace {
 

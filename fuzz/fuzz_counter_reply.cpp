@@ -10,7 +10,7 @@
 #include "counter/counter_reply.h"
 #include "counter/strict_json.h"
 #include "fuzz_check.h"
-#include "model/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "counter/device_file.h"
 #include "counter/strict_json.h"
 #include "fuzz_check.h"
-#include "model/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

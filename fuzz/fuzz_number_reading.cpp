@@ -8,7 +8,7 @@
 
 #include "fuzz_check.h"
 #include "model/number_reading.h"
-#include "model/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

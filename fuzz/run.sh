@@ -26,7 +26,7 @@ if [[ "$jobs" != 1 && "$jobs" != 2 ]]; then
     exit 2
 fi
 
-# Only the widget-free library and the targets are built: no Qt code is compiled with clang.
+# Only the widget-free libraries and the targets are built: no widget code is compiled with clang.
 nice -n 10 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_FUZZ=ON -DPELMIRA_BUILD_TESTS=OFF \
     -DPELMIRA_WITH_IMAGING=OFF -DPELMIRA_SANITIZE=address,undefined >/dev/null

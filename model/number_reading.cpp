@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "model/unicode_tables.h"
-#include "model/utf8.h"
+#include "text/utf8.h"
 
 namespace pelmira {
 

@@ -2,7 +2,7 @@
 // wording of every text in both languages.
 #include <QtTest>
 
-#include "window/calculation.h"
+#include "calculation/calculation.h"
 
 using namespace pelmira;
 

@@ -14,9 +14,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "counter/config_dir.h"
@@ -40,32 +38,22 @@ constexpr const char* kKnownId = "0f8e4c2a-1b3d-4e5f-9a7b-c6d8e0f1a2b3";
 const QRegularExpression kUuidV4(
     QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
 
-// The outcome of one counter run as the callback saw it.
-struct CounterOutcome {
-    std::mutex mutex;
-    int calls = 0;
-    std::optional<long long> total;
-};
-
-// Starts a counter worker and waits for its callback; false when it never came.
+// Starts a launch count and waits for its result; false when it never came, or came more than
+// once.
 bool ping(std::optional<long long>& total) {
-    auto outcome = std::make_shared<CounterOutcome>();
-    pelmira::_ping_counter_async([outcome](std::optional<long long> result) {
-        const std::lock_guard lock(outcome->mutex);
-        ++outcome->calls;
-        outcome->total = result;
-    });
-    const bool called = QTest::qWaitFor(
-        [&] {
-            const std::lock_guard lock(outcome->mutex);
-            return outcome->calls > 0;
-        },
-        kWaitMs);
-    // The worker ends right after its callback; waiting for it shows there was only one call.
-    pelmira::cancel_counter_workers();
-    const std::lock_guard lock(outcome->mutex);
-    total = outcome->total;
-    return called && outcome->calls == 1;
+    QObject owner;
+    int calls = 0;
+    pelmira::LaunchCounter* counter =
+        pelmira::_ping_counter_async(&owner, [&](std::optional<long long> result) {
+            ++calls;
+            total = result;
+        });
+    const bool called = QTest::qWaitFor([&] { return calls > 0; }, kWaitMs);
+    // The worker's thread ends right after its result; after the join a second result would
+    // already be on its way.
+    counter->stop();
+    QCoreApplication::processEvents();
+    return called && calls == 1;
 }
 
 // A self-signed certificate and its key, made before the test by make_test_certificates.cmake.
@@ -80,23 +68,6 @@ bool load_certificate(const QString& name, QSslCertificate& certificate, QSslKey
     key = QSslKey(key_input.readAll(), QSsl::Rsa, QSsl::Pem);
     return !certificate.isNull() && !key.isNull();
 }
-
-// Counts the deferred calls posted to the application object, the way a counter result reaches
-// the UI thread.
-class DeferredCallWatch : public QObject {
-public:
-    DeferredCallWatch() { QCoreApplication::instance()->installEventFilter(this); }
-    ~DeferredCallWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-    int seen = 0;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (receiver == QCoreApplication::instance() && event->type() == QEvent::MetaCall) {
-            ++seen;
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -380,18 +351,21 @@ void TestCounterClient::https_checks() {
 void TestCounterClient::cancelling_drops_pending_result() {
     server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
     pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
-    auto calls = std::make_shared<std::atomic<int>>(0);
-    pelmira::_ping_counter_async([calls](std::optional<long long>) { ++*calls; });
+    QObject owner;
+    int calls = 0;
+    pelmira::LaunchCounter* counter =
+        pelmira::_ping_counter_async(&owner, [&calls](std::optional<long long>) { ++calls; });
     QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
 
-    // What quitting does: abort the pending request and wait for the worker, without waiting
-    // for the 4 s time-out. Generous bound, this is no benchmark.
+    // What quitting does: abort the pending request and join the worker's thread, without
+    // waiting for the 4 s time-out. Generous bound, this is no benchmark.
     QElapsedTimer clock;
     clock.start();
-    pelmira::cancel_counter_workers();
+    counter->stop();
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(100);
-    QCOMPARE(calls->load(), 0);
+    QCOMPARE(calls, 0);
+    counter->stop();  // a second stop finds nothing to do
 }
 
 void TestCounterClient::window_usage_lines_data() {
@@ -421,22 +395,20 @@ void TestCounterClient::window_usage_lines() {
 }
 
 void TestCounterClient::window_closed_while_pending() {
-    // The window goes while its request waits on a server that never answers; the result that
-    // the time-out brings afterwards must find no window and touch nothing.
+    // The window goes while its request waits on a server that never answers: its counter goes
+    // with it at once, without waiting for the time-out, and nothing arrives afterwards.
     server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
     pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
     auto window = std::make_unique<pelmira::App>();
     window->show();
     QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
+    QElapsedTimer clock;
+    clock.start();
     window->close();
     window.reset();
-
-    // The result is posted to the application object once the request times out.
-    DeferredCallWatch watch;
-    QVERIFY(QTest::qWaitFor([&] { return watch.seen > 0; }, kWaitMs));
-    QCoreApplication::processEvents();
-    // The worker has ended on its own; nothing is left to cancel.
-    pelmira::cancel_counter_workers();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    // Past the time-out: a result that were still on its way would find no window.
+    QTest::qWait(4500);
     QCOMPARE(server_.requests.size(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "build_config.h"
 #include "counter/counter_reply.h"
 #include "counter/counter_request.h"
 #include "counter/usage_text.h"
@@ -217,8 +218,8 @@ void TestCounterReply::request_address() {
 }
 
 void TestCounterReply::endpoint_choice() {
-    const std::string default_url =
-        std::string("https://") + PELMIRA_COUNTER_HOST + "/wordpress/APP/pelmira_counter.php";
+    const std::string default_url = "https://" + std::string(pelmira::build::counter_host) +
+                                    "/wordpress/APP/pelmira_counter.php";
     QCOMPARE(pelmira::default_counter_url(), default_url);
     QCOMPARE(pelmira::counter_url_for(std::nullopt), default_url);
     QCOMPARE(pelmira::counter_url_for(std::string()), std::string());

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "build_config.h"
 #include "resources/image_loading.h"
 #include "resources/resource_folder.h"
 #include "window/app.h"
@@ -37,7 +38,8 @@ const QString kSourcesEn = QStringLiteral(
 const QString kOpenFolder = QStringLiteral("(open folder)");
 const QString kCredit = QStringLiteral("Provided by YTer Orvessa");
 // The address this build gives the credit; empty when it gives none.
-const QString kCreditAddress = QStringLiteral(PELMIRA_CREDIT_URL);
+const QString kCreditAddress =
+    QString::fromUtf8(pelmira::build::credit_url.data(), pelmira::build::credit_url.size());
 
 // 600 pixels wide scales to exactly 100 and to exactly 120 with either loader (the toolkit's
 // subsample factors 6 and 5), so the widths below do not depend on the imaging library.

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "calculation/calculation.h"
 #include "window/app.h"
-#include "window/calculation.h"
 #include "window/page_texts.h"
 
 namespace pelmira {

@@ -1,8 +1,6 @@
-// The usage line of both pages: started 200 ms after the window is built, filled in once the
-// counter worker has its result.
-#include <QCoreApplication>
+// The usage line of both pages: the launch count starts 200 ms after the window is built, and
+// its total, or the offline text, fills in both lines.
 #include <QLabel>
-#include <QPointer>
 
 #include "counter/counter_client.h"
 #include "counter/usage_text.h"
@@ -11,25 +9,9 @@
 namespace pelmira {
 
 void App::_init_usage_counter() {
-    // Taken here on the UI thread; the worker only carries it back, and it turns null when the
-    // window has been destroyed before the result arrives.
-    const QPointer<App> window(this);
-    _ping_counter_async([window](std::optional<long long> total) {
-        QCoreApplication* application = QCoreApplication::instance();
-        if (application == nullptr) {
-            return;
-        }
-        // Posted to the application object, which outlives the window: the call runs on the UI
-        // thread as soon as its event loop gets to it, and only while the window still exists.
-        QMetaObject::invokeMethod(
-            application,
-            [window, total] {
-                if (window) {
-                    window->_apply(total);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    // The counter belongs to the window: the total arrives on the UI thread, and a window that
+    // goes first takes the counter with it, so nothing arrives afterwards.
+    _ping_counter_async(this, [this](std::optional<long long> total) { _apply(total); });
 }
 
 void App::_apply(std::optional<long long> total) {

@@ -3,8 +3,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "build_config.h"
+#include "text/language.h"
 #include "window/app.h"
-#include "window/language.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
 #include "window/page_texts.h"
@@ -31,7 +32,7 @@ constexpr const char* kSourcesEn =
 
 // The address of the provider's page as the build names it; empty when it names none.
 QString credit_address() {
-    return QStringLiteral(PELMIRA_CREDIT_URL);
+    return QString::fromUtf8(build::credit_url.data(), build::credit_url.size());
 }
 
 }  // namespace

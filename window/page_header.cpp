@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include "resources/resource_folder.h"
+#include "text/language.h"
 #include "window/app.h"
-#include "window/language.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
 #include "window/page_texts.h"

@@ -1,7 +1,7 @@
 // The fixed texts of one language page, character for character.
 #pragma once
 
-#include "window/language.h"
+#include "text/language.h"
 
 namespace pelmira {
 

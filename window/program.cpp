@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "build_config.h"
 #include "counter/counter_request.h"
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
@@ -25,7 +26,8 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
     QApplication::setApplicationVersion(QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
     // The desktop entry is named by the application ID, and its StartupWMClass is the
     // application name, which X11 window managers see as the window's class.
-    QGuiApplication::setDesktopFileName(QStringLiteral(PELMIRA_APP_ID));
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(build::app_id.data(), build::app_id.size()));
     QApplication::setWindowIcon(app_icon());
 
     // Program-wide settings are fixed before the window exists.

@@ -1,4 +1,4 @@
-#include "window/result_wording.h"
+#include "calculation/result_wording.h"
 
 #include "model/number_format.h"
 

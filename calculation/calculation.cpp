@@ -1,4 +1,4 @@
-#include "window/calculation.h"
+#include "calculation/calculation.h"
 
 #include <optional>
 

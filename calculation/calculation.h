@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "calculation/result_wording.h"
 #include "model/number_reading.h"
-#include "window/result_wording.h"
 
 namespace pelmira {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/language.h"
+#include "text/language.h"
 
 namespace pelmira {
 
