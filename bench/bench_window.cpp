@@ -28,7 +28,7 @@ static void BM_on_calc(benchmark::State& state) {
     // Alternate two inputs so that every call really changes the labels.
     bool flip = false;
     for (auto _ : state) {
-        app.age_var->set(flip ? QStringLiteral("60") : QStringLiteral("61"));
+        app.state().age_var.set(flip ? QStringLiteral("60") : QStringLiteral("61"));
         flip = !flip;
         app.on_calc();
     }

@@ -35,6 +35,8 @@ inline constexpr std::string_view kCountOutOfRange = "結節數量/ Count out of
 struct CalculationResult {
     ResultTexts zh;
     ResultTexts en;
+
+    const ResultTexts& in(Language language) const { return language == Language::zh ? zh : en; }
 };
 
 // The first failing check, with the text of the error box.

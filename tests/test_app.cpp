@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "window/app.h"
+#include "window_test_helpers.h"
 
 using namespace pelmira;
 
@@ -29,36 +30,17 @@ struct ShownMessage {
     QString text;
 };
 
-template <typename W>
-W* find_on(QWidget* page, const QString& text_or_name) {
-    for (W* widget : page->findChildren<W*>()) {
-        if constexpr (std::is_same_v<W, QRadioButton> || std::is_same_v<W, QPushButton>) {
-            if (widget->text() == text_or_name)
-                return widget;
-        } else if constexpr (std::is_base_of_v<QLabel, W>) {
-            if (widget->text() == text_or_name)
-                return widget;
-        } else {
-            if (widget->accessibleName() == text_or_name)
-                return widget;
-        }
-    }
-    return nullptr;
-}
-
-// Types text as key presses, any script included (QTest's key clicks take ASCII only).
-void type_text(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
-
-QString zh_res(App& app) {
-    return app._zh_vars.value("res")->get();
-}
-QString en_res(App& app) {
-    return app._en_vars.value("res")->get();
+// A page's size controls in column order: label, entry, unit chooser, note or hint.
+QList<QWidget*> size_controls(QWidget* page, bool chinese, bool volume) {
+    const QString name = chinese ? (volume ? "結節體積" : "結節直徑")
+                                 : (volume ? "Nodule volume" : "Nodule diameter");
+    const QString note = chinese
+                             ? (volume ? "自動換算等效直徑（球形假設）"
+                                       : "尺寸項：-5.3854 × ( 直徑(cm)^(-0.5) − 1.5811 )")
+                             : (volume ? "Auto-convert to equivalent spherical diameter"
+                                       : "Size term: -5.3854 × ( diameter(cm)^(-0.5) − 1.5811 )");
+    return {find_on<QLabel>(page, name), find_on<QLineEdit>(page, name),
+            find_on<QComboBox>(page, name), find_on<QLabel>(page, note)};
 }
 
 }  // namespace
@@ -102,6 +84,10 @@ private slots:
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
+    QString line(int index, const char* name) { return page_line(page(index), name)->text(); }
+    QList<QWidget*> size_controls_of_both(bool volume) {
+        return size_controls(zh(), true, volume) + size_controls(en(), false, volume);
+    }
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
 
@@ -135,14 +121,16 @@ void TestApp::window_is_built_as_given() {
     QCOMPARE(app->notebook->tabText(1), QStringLiteral("English"));
     QCOMPARE(app->notebook->currentIndex(), 0);
     QCOMPARE(app->size_row, 7);
-    for (const ResultSlots* page_slots : {&app->_zh_vars, &app->_en_vars}) {
-        QCOMPARE(page_slots->keys(), (QStringList{"detail", "prompt", "res"}));
+    // Each page has its usage line and its result, advice and detail lines.
+    for (QWidget* page : {zh(), en()}) {
+        for (const char* name : {"usage_line", "result_line", "advice_line", "detail_line"}) {
+            QVERIFY2(page_line(page, name), name);
+        }
     }
-    QCOMPARE(zh_res(*app), QStringLiteral("請輸入參數後按「計算」"));
-    QCOMPARE(en_res(*app), QStringLiteral("Enter inputs then click Calculate"));
-    QCOMPARE(app->_usage_labels.size(), 2);
-    QVERIFY(zh()->isAncestorOf(app->_usage_labels[0]));
-    QVERIFY(en()->isAncestorOf(app->_usage_labels[1]));
+    QCOMPARE(line(0, "result_line"), QStringLiteral("請輸入參數後按「計算」"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
+    QCOMPARE(line(0, "advice_line"), QString());
+    QCOMPARE(line(1, "detail_line"), QString());
     // The result line is bound to its slot on each page.
     QVERIFY(find_on<QLabel>(zh(), QStringLiteral("請輸入參數後按「計算」")));
     QVERIFY(find_on<QLabel>(en(), QStringLiteral("Enter inputs then click Calculate")));
@@ -176,10 +164,11 @@ void TestApp::entries_are_shared_between_pages() {
     auto* zh_entry = find_on<QLineEdit>(zh(), zh_name);
     auto* en_entry = find_on<QLineEdit>(en(), en_name);
     QVERIFY(zh_entry && en_entry);
-    TextVar* var = field == "age"     ? app->age_var
-                   : field == "size"  ? app->size_var
-                   : field == "count" ? app->count_var
-                                      : app->vol_var;
+    InputState& state = app->state();
+    TextVar* var = field == "age"     ? &state.age_var
+                   : field == "size"  ? &state.size_var
+                   : field == "count" ? &state.count_var
+                                      : &state.vol_var;
     en_entry->selectAll();
     QTest::keyClicks(en_entry, "42.5");
     QCOMPARE(zh_entry->text(), QStringLiteral("42.5"));
@@ -192,11 +181,11 @@ void TestApp::entries_are_shared_between_pages() {
 void TestApp::buttons_and_choosers_are_shared() {
     // Radio buttons.
     find_on<QRadioButton>(en(), "Female (+0.6011)")->click();
-    QCOMPARE(app->sex_var->get(), QStringLiteral("female"));
+    QCOMPARE(app->state().sex_var.get(), QStringLiteral("female"));
     QVERIFY(find_on<QRadioButton>(zh(), "女 (+0.6011)")->isChecked());
     QVERIFY(!find_on<QRadioButton>(zh(), "男 (0)")->isChecked());
     find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->click();
-    QCOMPARE(app->type_var->get(), QStringLiteral("nonsolid"));
+    QCOMPARE(app->state().type_var.get(), QStringLiteral("nonsolid"));
     QVERIFY(find_on<QRadioButton>(en(), "Nonsolid / ground-glass (−0.1276)")->isChecked());
     QVERIFY(!find_on<QRadioButton>(en(), "Solid (0)")->isChecked());
     // Clicking the selected button keeps it selected.
@@ -207,7 +196,7 @@ void TestApp::buttons_and_choosers_are_shared() {
     auto* en_emph = find_on<QCheckBox>(en(), "Emphysema");
     auto* zh_emph = find_on<QCheckBox>(zh(), "肺氣腫");
     en_emph->click();
-    QVERIFY(app->emph_var->get());
+    QVERIFY(app->state().emph_var.get());
     QVERIFY(zh_emph->isChecked());
     zh_emph->click();
     QVERIFY(!en_emph->isChecked());
@@ -219,15 +208,15 @@ void TestApp::buttons_and_choosers_are_shared() {
     QCOMPARE(en_unit->currentText(), QStringLiteral("mm"));
     zh_unit->setCurrentIndex(1);
     emit zh_unit->activated(1);
-    QCOMPARE(app->size_unit->get(), QStringLiteral("cm"));
+    QCOMPARE(app->state().size_unit.get(), QStringLiteral("cm"));
     QCOMPARE(en_unit->currentText(), QStringLiteral("cm"));
 }
 
 void TestApp::setting_a_field_from_code_updates_every_widget() {
-    app->age_var->set("77");
-    app->sex_var->set("female");
-    app->upper_var->set(true);
-    app->vol_unit->set("cm³");
+    app->state().age_var.set("77");
+    app->state().sex_var.set("female");
+    app->state().upper_var.set(true);
+    app->state().vol_unit.set("cm³");
     for (QWidget* p : {zh(), en()}) {
         const bool is_zh = p == zh();
         QCOMPARE(find_on<QLineEdit>(p, is_zh ? "年齡（歲）" : "Age (years)")->text(), "77");
@@ -237,7 +226,7 @@ void TestApp::setting_a_field_from_code_updates_every_widget() {
                  QStringLiteral("cm³"));
     }
     // A value no button carries leaves every button of that field unselected.
-    app->type_var->set("unknown");
+    app->state().type_var.set("unknown");
     for (QRadioButton* radio : zh()->findChildren<QRadioButton*>()) {
         if (radio->text().contains("實性"))
             QVERIFY(!radio->isChecked());
@@ -255,10 +244,10 @@ void TestApp::calculate_from_either_page_fills_both() {
     app->notebook->setCurrentIndex(page);
     find_on<QPushButton>(this->page(page), page == 0 ? "計算" : "Calculate")->click();
     QVERIFY(messages.isEmpty());
-    QCOMPARE(zh_res(*app), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 1.62%"));
-    QVERIFY(app->_zh_vars.value("prompt")->get().startsWith("BTS：低風險"));
-    QVERIFY(app->_en_vars.value("detail")->get().endsWith("log-odds = -4.1054, p = 0.0162"));
+    QCOMPARE(line(0, "result_line"), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QVERIFY(line(0, "advice_line").startsWith("BTS：低風險"));
+    QVERIFY(line(1, "detail_line").endsWith("log-odds = -4.1054, p = 0.0162"));
     QVERIFY(find_on<QLabel>(zh(), QStringLiteral("惡性風險估計：1.62%")));
     QVERIFY(find_on<QLabel>(en(), QStringLiteral("Estimated malignancy risk: 1.62%")));
 }
@@ -267,89 +256,89 @@ void TestApp::enter_in_an_entry_calculates() {
     auto* count = find_on<QLineEdit>(en(), "Nodule count");
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Return);
-    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
 }
 
 void TestApp::input_error_shows_one_box_and_keeps_the_result() {
     app->on_calc();
-    app->age_var->set("abc");
-    app->count_var->set("0");
+    app->state().age_var.set("abc");
+    app->state().count_var.set("0");
     find_on<QPushButton>(en(), "Calculate")->click();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::error);
     QCOMPARE(messages[0].title, QStringLiteral("輸入錯誤 / Input error"));
     QVERIFY(messages[0].text.contains("abc"));
-    QCOMPARE(zh_res(*app), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(line(0, "result_line"), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
     // The input state is untouched.
-    QCOMPARE(app->age_var->get(), QStringLiteral("abc"));
-    QCOMPARE(app->count_var->get(), QStringLiteral("0"));
+    QCOMPARE(app->state().age_var.get(), QStringLiteral("abc"));
+    QCOMPARE(app->state().count_var.get(), QStringLiteral("0"));
 
-    app->age_var->set("60");
+    app->state().age_var.set("60");
     app->on_calc();
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[1].text, QStringLiteral("結節數量/ Count out of range"));
 }
 
 void TestApp::model_failure_shows_nothing() {
-    app->size_var->set("5e-324");
+    app->state().size_var.set("5e-324");
     app->on_calc();
     QVERIFY(messages.isEmpty());
-    QCOMPARE(en_res(*app), QStringLiteral("Enter inputs then click Calculate"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
     QVERIFY(app->isVisible());
 }
 
 void TestApp::reset_restores_every_default() {
-    app->age_var->set("70");
-    app->sex_var->set("female");
-    app->fh_var->set(true);
-    app->emph_var->set(true);
-    app->size_var->set("12");
-    app->size_unit->set("cm");
-    app->vol_var->set("500");
-    app->vol_unit->set("cm³");
-    app->type_var->set("part-solid");
-    app->upper_var->set(true);
-    app->count_var->set("3");
-    app->spic_var->set(true);
-    app->size_mode->set("volume");
+    app->state().age_var.set("70");
+    app->state().sex_var.set("female");
+    app->state().fh_var.set(true);
+    app->state().emph_var.set(true);
+    app->state().size_var.set("12");
+    app->state().size_unit.set("cm");
+    app->state().vol_var.set("500");
+    app->state().vol_unit.set("cm³");
+    app->state().type_var.set("part-solid");
+    app->state().upper_var.set(true);
+    app->state().count_var.set("3");
+    app->state().spic_var.set(true);
+    app->state().size_mode.set("volume");
     app->_toggle_size_inputs_all();
     app->on_calc();
     app->_apply(1234);
-    const QString usage_zh = app->_usage_labels[0]->text();
-    const QString usage_en = app->_usage_labels[1]->text();
+    const QString usage_zh = line(0, "usage_line");
+    const QString usage_en = line(1, "usage_line");
     QVERIFY(!usage_zh.isEmpty() && !usage_en.isEmpty());
     app->notebook->setCurrentIndex(1);
 
     find_on<QPushButton>(en(), "Reset")->click();
 
-    QCOMPARE(app->age_var->get(), QStringLiteral("60"));
-    QCOMPARE(app->sex_var->get(), QStringLiteral("male"));
-    QVERIFY(!app->fh_var->get() && !app->emph_var->get() && !app->upper_var->get() &&
-            !app->spic_var->get());
-    QCOMPARE(app->size_mode->get(), QStringLiteral("diameter"));
-    QCOMPARE(app->size_var->get(), QStringLiteral("8"));
-    QCOMPARE(app->size_unit->get(), QStringLiteral("mm"));
-    QCOMPARE(app->vol_var->get(), QString());
-    QCOMPARE(app->vol_unit->get(), QStringLiteral("mm³"));
-    QCOMPARE(app->type_var->get(), QStringLiteral("solid"));
-    QCOMPARE(app->count_var->get(), QStringLiteral("1"));
-    QCOMPARE(zh_res(*app), QStringLiteral("請輸入參數後按「計算」"));
-    QCOMPARE(en_res(*app), QStringLiteral("Enter inputs then click Calculate"));
-    for (const ResultSlots* page_slots : {&app->_zh_vars, &app->_en_vars}) {
-        QCOMPARE(page_slots->value("prompt")->get(), QString());
-        QCOMPARE(page_slots->value("detail")->get(), QString());
+    QCOMPARE(app->state().age_var.get(), QStringLiteral("60"));
+    QCOMPARE(app->state().sex_var.get(), QStringLiteral("male"));
+    QVERIFY(!app->state().fh_var.get() && !app->state().emph_var.get() &&
+            !app->state().upper_var.get() && !app->state().spic_var.get());
+    QCOMPARE(app->state().size_mode.get(), QStringLiteral("diameter"));
+    QCOMPARE(app->state().size_var.get(), QStringLiteral("8"));
+    QCOMPARE(app->state().size_unit.get(), QStringLiteral("mm"));
+    QCOMPARE(app->state().vol_var.get(), QString());
+    QCOMPARE(app->state().vol_unit.get(), QStringLiteral("mm³"));
+    QCOMPARE(app->state().type_var.get(), QStringLiteral("solid"));
+    QCOMPARE(app->state().count_var.get(), QStringLiteral("1"));
+    QCOMPARE(line(0, "result_line"), QStringLiteral("請輸入參數後按「計算」"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
+    for (int page : {0, 1}) {
+        QCOMPARE(line(page, "advice_line"), QString());
+        QCOMPARE(line(page, "detail_line"), QString());
     }
-    for (QWidget* control : app->_diam_widgets_zh + app->_diam_widgets_en) {
+    for (QWidget* control : size_controls_of_both(false)) {
         QVERIFY(!control->isHidden());
     }
-    for (QWidget* control : app->_vol_widgets_zh + app->_vol_widgets_en) {
+    for (QWidget* control : size_controls_of_both(true)) {
         QVERIFY(control->isHidden());
     }
     // Nothing else changes: not the selected tab, not the usage lines.
     QCOMPARE(app->notebook->currentIndex(), 1);
-    QCOMPARE(app->_usage_labels[0]->text(), usage_zh);
-    QCOMPARE(app->_usage_labels[1]->text(), usage_en);
+    QCOMPARE(line(0, "usage_line"), usage_zh);
+    QCOMPARE(line(1, "usage_line"), usage_en);
     QVERIFY(messages.isEmpty());
 }
 
@@ -389,7 +378,7 @@ void TestApp::about_boxes() {
 
 void TestApp::error_box_is_a_real_modal_box() {
     app->show_message = show_message_box;
-    app->age_var->set("<b>x</b>");
+    app->state().age_var.set("<b>x</b>");
     QString seen_title, seen_text;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -413,49 +402,49 @@ void TestApp::size_mode_switches_both_pages_data() {
 void TestApp::size_mode_switches_both_pages() {
     QFETCH(int, page);
     // Right after start only the diameter controls show.
-    for (QWidget* control : app->_vol_widgets_zh + app->_vol_widgets_en) {
-        QVERIFY(!control->isVisible());
+    for (QWidget* control : size_controls_of_both(true)) {
+        QVERIFY(control && !control->isVisible());
     }
     app->notebook->setCurrentIndex(page);
     find_on<QRadioButton>(this->page(page), page == 0 ? "體積" : "Volume")->click();
-    QCOMPARE(app->size_mode->get(), QStringLiteral("volume"));
+    QCOMPARE(app->state().size_mode.get(), QStringLiteral("volume"));
     QVERIFY(find_on<QRadioButton>(zh(), "體積")->isChecked());
     QVERIFY(find_on<QRadioButton>(en(), "Volume")->isChecked());
-    for (QWidget* control : app->_diam_widgets_zh + app->_diam_widgets_en) {
+    for (QWidget* control : size_controls_of_both(false)) {
         QVERIFY(control->isHidden());
     }
-    for (QWidget* control : app->_vol_widgets_zh + app->_vol_widgets_en) {
+    for (QWidget* control : size_controls_of_both(true)) {
         QVERIFY(!control->isHidden());
     }
     // The volume controls take the size row's cells.
-    auto* grid = qobject_cast<QGridLayout*>(app->_vol_widgets_en[1]->parentWidget()->layout());
+    const QList<QWidget*> volume_en = size_controls(en(), false, true);
+    auto* grid = qobject_cast<QGridLayout*>(volume_en[1]->parentWidget()->layout());
     for (int column = 0; column < 4; ++column) {
         int row, col, row_span, col_span;
-        grid->getItemPosition(grid->indexOf(app->_vol_widgets_en[column]), &row, &col, &row_span,
-                              &col_span);
+        grid->getItemPosition(grid->indexOf(volume_en[column]), &row, &col, &row_span, &col_span);
         QCOMPARE(row, app->size_row);
         QCOMPARE(col, column);
         QCOMPARE(col_span, 1);
     }
     // Picking the selected mode again changes nothing; picking Diameter switches back.
     find_on<QRadioButton>(en(), "Volume")->click();
-    QVERIFY(app->_diam_widgets_zh[0]->isHidden());
+    QVERIFY(size_controls(zh(), true, false)[0]->isHidden());
     find_on<QRadioButton>(zh(), "直徑")->click();
-    QVERIFY(!app->_diam_widgets_en[3]->isHidden());
-    QVERIFY(app->_vol_widgets_en[3]->isHidden());
+    QVERIFY(!size_controls(en(), false, false)[3]->isHidden());
+    QVERIFY(volume_en[3]->isHidden());
 }
 
 void TestApp::hidden_size_controls_keep_their_values() {
-    app->size_var->set("9");
+    app->state().size_var.set("9");
     find_on<QRadioButton>(en(), "Volume")->click();
-    app->vol_var->set("1");
-    app->vol_unit->set("cm³");
+    app->state().vol_var.set("1");
+    app->state().vol_unit.set("cm³");
     app->on_calc();
-    QCOMPARE(en_res(*app), QStringLiteral("Estimated malignancy risk: 5.12%"));
+    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 5.12%"));
     find_on<QRadioButton>(en(), "Diameter")->click();
     QCOMPARE(find_on<QLineEdit>(zh(), "結節直徑")->text(), QStringLiteral("9"));
-    QCOMPARE(app->vol_var->get(), QStringLiteral("1"));
-    QCOMPARE(app->vol_unit->get(), QStringLiteral("cm³"));
+    QCOMPARE(app->state().vol_var.get(), QStringLiteral("1"));
+    QCOMPARE(app->state().vol_unit.get(), QStringLiteral("cm³"));
 }
 
 void TestApp::accessible_names() {
@@ -501,21 +490,21 @@ void TestApp::assistive_tools_toggle_buttons() {
     };
     // A radio button is selected, on both pages; toggling the selected one keeps it selected.
     toggle(find_on<QRadioButton>(zh(), "女 (+0.6011)"));
-    QCOMPARE(app->sex_var->get(), QStringLiteral("female"));
+    QCOMPARE(app->state().sex_var.get(), QStringLiteral("female"));
     QVERIFY(find_on<QRadioButton>(en(), "Female (+0.6011)")->isChecked());
     QVERIFY(!find_on<QRadioButton>(zh(), "男 (0)")->isChecked());
     toggle(find_on<QRadioButton>(zh(), "女 (+0.6011)"));
     QVERIFY(find_on<QRadioButton>(zh(), "女 (+0.6011)")->isChecked());
-    QCOMPARE(app->sex_var->get(), QStringLiteral("female"));
+    QCOMPARE(app->state().sex_var.get(), QStringLiteral("female"));
     // The size mode switches the size row of both pages, as a click does.
     toggle(find_on<QRadioButton>(en(), "Volume"));
-    QCOMPARE(app->size_mode->get(), QStringLiteral("volume"));
+    QCOMPARE(app->state().size_mode.get(), QStringLiteral("volume"));
     QVERIFY(find_on<QLineEdit>(zh(), "結節體積")->isVisibleTo(zh()));
     QVERIFY(!find_on<QLineEdit>(zh(), "結節直徑")->isVisibleTo(zh()));
     QVERIFY(find_on<QLineEdit>(en(), "Nodule volume")->isVisibleTo(en()));
     // A check button.
     toggle(find_on<QCheckBox>(en(), "Emphysema"));
-    QVERIFY(app->emph_var->get());
+    QVERIFY(app->state().emph_var.get());
     QVERIFY(find_on<QCheckBox>(zh(), "肺氣腫")->isChecked());
 }
 
@@ -528,7 +517,7 @@ void TestApp::radio_fields_are_radio_groups() {
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
 
     // Tab from the age entry enters the sex field at its selected button.
-    app->sex_var->set("female");
+    app->state().sex_var.set("female");
     QLineEdit* age = find_on<QLineEdit>(zh(), "年齡（歲）");
     age->setFocus(Qt::TabFocusReason);
     QTest::keyClick(age, Qt::Key_Tab);
@@ -539,7 +528,7 @@ void TestApp::radio_fields_are_radio_groups() {
     QRadioButton* male = find_on<QRadioButton>(zh(), "男 (0)");
     QCOMPARE(QApplication::focusWidget(), male);
     QVERIFY(male->isChecked());
-    QCOMPARE(app->sex_var->get(), QStringLiteral("male"));
+    QCOMPARE(app->state().sex_var.get(), QStringLiteral("male"));
     QVERIFY(find_on<QRadioButton>(en(), "Male (0)")->isChecked());
     QVERIFY(!female->isChecked());
 }
@@ -550,7 +539,7 @@ void TestApp::long_pasted_text_reaches_calculate() {
     QLineEdit* age = find_on<QLineEdit>(en(), "Age (years)");
     age->selectAll();
     age->insert(pasted);
-    QCOMPARE(app->age_var->get().size(), pasted.size());
+    QCOMPARE(app->state().age_var.get().size(), pasted.size());
     app->on_calc();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.contains(pasted));
@@ -605,7 +594,7 @@ void TestApp::error_box_closes_from_the_keyboard_data() {
 void TestApp::error_box_closes_from_the_keyboard() {
     QFETCH(int, key);
     app->show_message = show_message_box;
-    app->age_var->set("0");
+    app->state().age_var.set("0");
     bool closed_by_key = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -24,7 +24,9 @@
 #include "counter_test_server.h"
 #include "counter_total_qtest.h"
 #include "test_environment.h"
+#include "test_helpers.h"
 #include "window/app.h"
+#include "window_test_helpers.h"
 
 using Behaviour = CounterTestServer::Behaviour;
 using Route = CounterTestServer::Route;
@@ -34,9 +36,6 @@ namespace {
 constexpr int kWaitMs = 20000;  // far beyond the 4 s time-out: a hang fails, a slow run does not
 constexpr const char* kCounterPath = "/wordpress/APP/pelmira_counter.php";
 constexpr const char* kKnownId = "0f8e4c2a-1b3d-4e5f-9a7b-c6d8e0f1a2b3";
-
-const QRegularExpression kUuidV4(
-    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
 
 // Starts a launch count and waits for its result; false when it never came, or came more than
 // once.
@@ -387,10 +386,12 @@ void TestCounterClient::window_usage_lines() {
 
     // The window starts the counter 200 ms after it is built; the lines stay empty until then.
     pelmira::App window;
-    QCOMPARE(window._usage_labels.size(), 2);
-    QCOMPARE(window._usage_labels[0]->text(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(window._usage_labels[0]->text(), zh, kWaitMs);
-    QCOMPARE(window._usage_labels[1]->text(), en);
+    QLabel* zh_line = page_line(window.notebook->widget(0), "usage_line");
+    QLabel* en_line = page_line(window.notebook->widget(1), "usage_line");
+    QVERIFY(zh_line && en_line);
+    QCOMPARE(zh_line->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(zh_line->text(), zh, kWaitMs);
+    QCOMPARE(en_line->text(), en);
     QCOMPARE(server_.requests.size(), 1);
 }
 

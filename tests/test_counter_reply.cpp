@@ -12,20 +12,13 @@
 #include "counter/usage_text.h"
 #include "counter_total_qtest.h"
 #include "test_environment.h"
+#include "test_helpers.h"
 
 using pelmira::read_counter_reply;
 
 namespace {
 
 constexpr std::optional<long long> kNoTotal = std::nullopt;
-
-std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray nested_arrays(int depth) {
-    return QByteArray(depth, '[') + QByteArray(depth, ']');
-}
 
 }  // namespace
 

@@ -16,14 +16,12 @@
 #include "counter/config_dir.h"
 #include "counter/device_file.h"
 #include "test_environment.h"
+#include "test_helpers.h"
 
 namespace fs = std::filesystem;
 using pelmira::PlatformEnvironment;
 
 namespace {
-
-const QRegularExpression kUuidV4(
-    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
 
 // A made-up process: a platform name, a set of environment variables, a home folder.
 PlatformEnvironment environment(const std::string& platform, const fs::path& home,
@@ -64,10 +62,6 @@ void write_bytes(const fs::path& path, const QByteArray& bytes) {
 QStringList folder_entries(const fs::path& folder) {
     return QDir(to_qstring(folder))
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QByteArray nested_arrays(int depth) {
-    return QByteArray(depth, '[') + QByteArray(depth, ']');
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "model/number_reading.h"
 #include "model/unicode_tables.h"
+#include "test_helpers.h"
 
 using pelmira::read_decimal;
 using pelmira::read_whole_number;
@@ -18,10 +19,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 QByteArray decimal_message(const QByteArray& text) {
     return "不是有效的數字：「" + text + "」/ Not a valid number: \"" + text + "\"";

@@ -204,23 +204,23 @@ void TestPageHeaderFooter::picture_situations() {
     QCOMPARE(messages, 0);
 
     // The pictures held by the window.
-    QCOMPARE(app->_logo_imgs.size(), logo_present ? 2 : 0);
-    for (const QPixmap& logo : app->_logo_imgs) {
+    QCOMPARE(app->_logo_imgs().size(), logo_present ? 2 : 0);
+    for (const QPixmap& logo : app->_logo_imgs()) {
         QCOMPARE(logo.size(), QSize(100, 50));
     }
     if (logo_present) {
-        QVERIFY(app->_logo_imgs[0].cacheKey() != app->_logo_imgs[1].cacheKey());
+        QVERIFY(app->_logo_imgs()[0].cacheKey() != app->_logo_imgs()[1].cacheKey());
     }
-    QCOMPARE(app->_face_img.isNull(), !face_present);
+    QCOMPARE(app->_face_img().isNull(), !face_present);
     if (face_present) {
-        QCOMPARE(app->_face_img.width(), 100);
+        QCOMPARE(app->_face_img().width(), 100);
     }
     const bool fallback_shown = !logo_present && face_present;
-    QCOMPARE(app->_logo_img.size(), fallback_shown ? 2 : 0);
+    QCOMPARE(app->_logo_img().size(), fallback_shown ? 2 : 0);
     if (fallback_shown) {
-        QCOMPARE(app->_logo_img[0].width(), 120);
+        QCOMPARE(app->_logo_img()[0].width(), 120);
         // The English page reuses the shared face picture rather than loading its own.
-        QCOMPARE(app->_logo_img[1].cacheKey(), app->_face_img.cacheKey());
+        QCOMPARE(app->_logo_img()[1].cacheKey(), app->_face_img().cacheKey());
     }
 
     for (int index : {0, 1}) {
@@ -271,7 +271,7 @@ void TestPageHeaderFooter::picture_situations() {
         QCOMPARE(items.size(), 3);
         QCOMPARE(footer(index)->layout()->contentsMargins(), QMargins(14, 8, 14, 10));
         if (face_present) {
-            QCOMPARE(picture_of(items[0]).cacheKey(), app->_face_img.cacheKey());
+            QCOMPARE(picture_of(items[0]).cacheKey(), app->_face_img().cacheKey());
             QCOMPARE(accessible_name(items[0]), kCredit);
         } else {
             QCOMPARE(label_text(items[0]), QStringLiteral("[face.png]"));
@@ -338,9 +338,9 @@ void TestPageHeaderFooter::pictures_that_are_no_files() {
 #endif
     }
     build_window();
-    QVERIFY(app->_logo_imgs.isEmpty());
-    QVERIFY(app->_face_img.isNull());
-    QVERIFY(app->_logo_img.isEmpty());
+    QVERIFY(app->_logo_imgs().isEmpty());
+    QVERIFY(app->_face_img().isNull());
+    QVERIFY(app->_logo_img().isEmpty());
     QCOMPARE(messages, 0);
 }
 
@@ -364,7 +364,7 @@ void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried() {
         QVERIFY(texts.contains(kOpenFolder));
     }
     QCOMPARE(loads.first(), file_name + "@100");
-    QVERIFY(app->_logo_imgs.isEmpty());
+    QVERIFY(app->_logo_imgs().isEmpty());
     QCOMPARE(messages, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "resources/resource_folder.h"
 #include "window/app.h"
 #include "window/scroll_page.h"
+#include "window_test_helpers.h"
 
 using namespace pelmira;
 
@@ -56,8 +57,11 @@ private slots:
     void longer_results_can_be_scrolled_to_the_end();
 
 private:
-    ScrollPage* zh_page() { return app->_scroll_pages[0]; }
-    ScrollPage* en_page() { return app->_scroll_pages[1]; }
+    ScrollPage* scroll_page(int tab) {
+        return app->notebook->widget(tab)->findChild<ScrollPage*>();
+    }
+    ScrollPage* zh_page() { return scroll_page(0); }
+    ScrollPage* en_page() { return scroll_page(1); }
     // Puts `page` a few units below the top, with room to move both ways. False when the page
     // is too short for that.
     bool start_midway(ScrollPage* page);
@@ -174,8 +178,8 @@ void TestScrollPage::wheel_anywhere_in_the_window_scrolls_the_selected_page() {
     QFETCH(int, tab);
     QFETCH(QString, over);
     select_tab(tab);
-    ScrollPage* page = app->_scroll_pages[tab];
-    ScrollPage* other = app->_scroll_pages[1 - tab];
+    ScrollPage* page = scroll_page(tab);
+    ScrollPage* other = scroll_page(1 - tab);
     QVERIFY(start_midway(page));
     const int start = position(page);
     const int other_start = position(other);
@@ -202,7 +206,7 @@ void TestScrollPage::wheel_anywhere_in_the_window_scrolls_the_selected_page() {
     QCOMPARE(position(other), other_start);
     // The wheel neither changes a chooser's value nor switches tabs.
     QCOMPARE(chooser->currentText(), chosen);
-    QCOMPARE(app->size_unit->get(), QStringLiteral("mm"));
+    QCOMPARE(app->state().size_unit.get(), QStringLiteral("mm"));
     QCOMPARE(app->notebook->currentIndex(), tab);
 }
 
@@ -237,7 +241,7 @@ void TestScrollPage::content_takes_the_viewport_width() {
     QCoreApplication::processEvents();
     for (int tab : {0, 1}) {
         select_tab(tab);
-        ScrollPage* page = app->_scroll_pages[tab];
+        ScrollPage* page = scroll_page(tab);
         QCOMPARE(page->inner()->width(), page->viewport()->width());
         QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
         QVERIFY(page->verticalScrollBar()->isVisible());
@@ -248,7 +252,7 @@ void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     ScrollPage* page = zh_page();
     const int range_before = page->verticalScrollBar()->maximum();
     app->on_calc();
-    const QString detail_text = app->_zh_vars.value("detail")->get();
+    const QString detail_text = page_line(app->notebook->widget(0), "detail_line")->text();
     QVERIFY(!detail_text.isEmpty());
     // The new size climbs from the labels through the form to the page in turns of the loop.
     QTRY_VERIFY(page->verticalScrollBar()->maximum() > range_before);

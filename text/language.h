@@ -12,4 +12,8 @@ constexpr Language language_from_code(std::string_view code) {
     return code == "zh" ? Language::zh : Language::en;
 }
 
+constexpr std::string_view language_code(Language language) {
+    return language == Language::zh ? "zh" : "en";
+}
+
 }  // namespace pelmira

@@ -1,13 +1,14 @@
 #include "window/app.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWheelEvent>
-#include <utility>
 
+#include "resources/resource_folder.h"
+#include "window/credit_address.h"
 #include "window/page_texts.h"
 #include "window/scroll_page.h"
 
@@ -19,6 +20,7 @@ constexpr int kInitialHeight = 720;
 constexpr int kMinimumWidth = 880;
 constexpr int kMinimumHeight = 700;
 constexpr int kCounterStartDelayMs = 200;
+constexpr std::array kPageLanguages = {Language::zh, Language::en};
 }  // namespace
 
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
@@ -34,12 +36,11 @@ App::App() {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     resize(kInitialWidth, kInitialHeight);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    // The picture fields and result page_slots start empty by construction.
     _init_shared_vars();
     _build_tabs();
     _keep_focus_across_pages();
     // The first field of the page in front takes the keyboard when the window is shown.
-    if (QWidget* first = _page_fields.value(notebook->currentIndex()).value(0)) {
+    if (QWidget* first = _current_page()->fields().value(0)) {
         first->setFocus(Qt::OtherFocusReason);
     }
     qApp->installEventFilter(this);
@@ -49,83 +50,96 @@ App::App() {
 App::~App() {
     qApp->removeEventFilter(this);
     // The pages' widgets are deleted after this object's members; the focus moves that their
-    // deletion makes must no longer reach the field lists.
+    // deletion makes must no longer reach the followed field.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void App::_init_shared_vars() {
-    age_var = new TextVar(QStringLiteral("60"), this);
-    sex_var = new TextVar(QStringLiteral("male"), this);
-    fh_var = new BoolVar(false, this);
-    emph_var = new BoolVar(false, this);
-    size_mode = new TextVar(QStringLiteral("diameter"), this);
-    size_var = new TextVar(QStringLiteral("8"), this);
-    size_unit = new TextVar(QStringLiteral("mm"), this);
-    vol_var = new TextVar(QString(), this);
-    vol_unit = new TextVar(QStringLiteral("mm³"), this);
-    type_var = new TextVar(QStringLiteral("solid"), this);
-    upper_var = new BoolVar(false, this);
-    count_var = new TextVar(QStringLiteral("1"), this);
-    spic_var = new BoolVar(false, this);
+    state_.reset();
 }
 
 void App::_build_tabs() {
     notebook = new QTabWidget(this);
     setCentralWidget(notebook);
-    auto* zh_page = new QWidget;
-    auto* en_page = new QWidget;
-    notebook->addTab(zh_page, QString::fromUtf8(kTabChinese));
-    notebook->addTab(en_page, QString::fromUtf8(kTabEnglish));
+    for (const Language language : kPageLanguages) {
+        LanguagePage* page = _build_tab(language);
+        notebook->addTab(page, QString::fromUtf8(page->texts().tab));
+    }
     notebook->setCurrentIndex(0);
-    _build_tab(zh_page, QStringLiteral("zh"));
-    _build_tab(en_page, QStringLiteral("en"));
+}
+
+LanguagePage* App::_build_tab(Language language) {
+    auto* page = new LanguagePage(language, state_, pictures_);
+    pages_[static_cast<int>(language)] = page;
+    connect(page, &LanguagePage::calculate_requested, this, &App::on_calc);
+    connect(page, &LanguagePage::reset_requested, this, &App::on_reset);
+    connect(page, &LanguagePage::about_requested, this, [this, language] { on_about(language); });
+    connect(page, &LanguagePage::size_mode_selected, this, &App::_toggle_size_inputs_all);
+    connect(page, &LanguagePage::open_folder_requested, this, &App::_open_dir);
+    connect(page, &LanguagePage::open_credit_requested, this, &App::_open_credit);
+    _toggle_size_inputs_all();
+    return page;
+}
+
+void App::_toggle_size_inputs_all() {
+    const bool diameter = state_.size_mode.get() == QLatin1String("diameter");
+    // A page that is not built yet is skipped.
+    for (LanguagePage* page : pages_) {
+        if (page != nullptr) {
+            page->show_size_controls(diameter);
+        }
+    }
 }
 
 void App::on_reset() {
-    age_var->set(QStringLiteral("60"));
-    sex_var->set(QStringLiteral("male"));
-    fh_var->set(false);
-    emph_var->set(false);
-    size_mode->set(QStringLiteral("diameter"));
-    size_var->set(QStringLiteral("8"));
-    size_unit->set(QStringLiteral("mm"));
-    vol_var->set(QString());
-    vol_unit->set(QStringLiteral("mm³"));
-    type_var->set(QStringLiteral("solid"));
-    upper_var->set(false);
-    count_var->set(QStringLiteral("1"));
-    spic_var->set(false);
-
-    const auto clear = [](const ResultSlots& page_slots, const char* initial) {
-        if (page_slots.isEmpty()) {
-            return;
-        }
-        page_slots.value(QStringLiteral("res"))->set(QString::fromUtf8(initial));
-        page_slots.value(QStringLiteral("prompt"))->set(QString());
-        page_slots.value(QStringLiteral("detail"))->set(QString());
-    };
-    clear(_zh_vars, kChineseTexts.result_initial);
-    clear(_en_vars, kEnglishTexts.result_initial);
-
+    state_.reset();
+    for (LanguagePage* page : pages_) {
+        page->clear_result();
+    }
     _toggle_size_inputs_all();
 }
 
-int App::_field_index(const QWidget* widget) const {
-    for (const QList<QWidget*>& fields : _page_fields) {
-        if (const qsizetype index = fields.indexOf(widget); index >= 0) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
+void App::on_about(Language language) {
+    const PageTexts& texts = page_texts(language);
+    show_message(this, MessageKind::information, QString::fromUtf8(texts.about_title),
+                 QString::fromUtf8(texts.about_message));
 }
 
-int App::_page_of(const QWidget* widget) const {
-    for (int page = 0; page < notebook->count(); ++page) {
-        if (notebook->widget(page)->isAncestorOf(widget)) {
-            return page;
+void App::_open_dir() {
+    // A file URL built from the local path, so that spaces and other reserved characters of the
+    // folder name reach the file manager intact. The result is ignored: a missing handler
+    // changes nothing and shows nothing.
+    open_url(QUrl::fromLocalFile(resource_folder()));
+}
+
+void App::_open_credit() {
+    if (credit_address().isEmpty()) {
+        return;
+    }
+    // Ignored result: with no browser nothing changes and nothing is shown.
+    open_url(QUrl(credit_address()));
+}
+
+QList<QLabel*> App::_usage_labels() const {
+    QList<QLabel*> labels;
+    for (const LanguagePage* page : pages_) {
+        labels.append(page->usage_label());
+    }
+    return labels;
+}
+
+LanguagePage* App::_current_page() const {
+    return static_cast<LanguagePage*>(notebook->currentWidget());
+}
+
+std::optional<std::pair<LanguagePage*, int>> App::_field_of(const QWidget* widget) const {
+    for (LanguagePage* page : pages_) {
+        if (widget != nullptr && page->isAncestorOf(widget)) {
+            const qsizetype index = page->fields().indexOf(widget);
+            return std::pair{page, static_cast<int>(index)};
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void App::_keep_focus_across_pages() {
@@ -133,34 +147,29 @@ void App::_keep_focus_across_pages() {
     // gives the page coming in the widget it had last, and only then tells of the switch. So
     // the field to follow is the last one that lost the focus to something off its page.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const int from = old != nullptr ? _page_of(old) : -1;
-        const int to = now != nullptr ? _page_of(now) : -1;
-        const int field = from >= 0 && to != from ? _field_index(old) : -1;
-        if (field >= 0) {
-            _followed_field = {from, field};
-        } else if (to >= 0 && to == _followed_field.first) {
-            _followed_field = {-1, -1};  // back on the same page: nothing to follow
+        const auto from = _field_of(old);
+        const auto to = _field_of(now);
+        const bool left_page = from && (!to || to->first != from->first);
+        if (left_page && from->second >= 0) {
+            followed_field_ = from;
+        } else if (to && followed_field_ && to->first == followed_field_->first) {
+            followed_field_.reset();  // back on the same page: nothing to follow
         }
     });
-    connect(notebook, &QTabWidget::currentChanged, this, [this](int page) {
-        const auto [from, index] = std::exchange(_followed_field, {-1, -1});
+    connect(notebook, &QTabWidget::currentChanged, this, [this] {
+        const auto followed = std::exchange(followed_field_, std::nullopt);
+        LanguagePage* page = _current_page();
         // Only when the switch brought the focus into the new page; focus left on the tab bar
         // stays there for the user to go on choosing tabs.
-        if (from < 0 || from == page || _page_of(QApplication::focusWidget()) != page) {
+        const auto focus = _field_of(QApplication::focusWidget());
+        if (!followed || followed->first == page || !focus || focus->first != page) {
             return;
         }
-        QWidget* twin = _page_fields.value(page).value(index);
-        if (twin != nullptr && twin->isVisibleTo(notebook->widget(page)) && twin->isEnabled()) {
+        QWidget* twin = page->fields().value(followed->second);
+        if (twin != nullptr && twin->isVisibleTo(page) && twin->isEnabled()) {
             twin->setFocus(Qt::OtherFocusReason);
         }
     });
-}
-
-void App::on_about(const QString& lang) {
-    const bool zh = language_from_code(lang.toStdString()) == Language::zh;
-    show_message(this, MessageKind::information,
-                 QString::fromUtf8(zh ? kAboutTitleZh : kAboutTitleEn),
-                 QString::fromUtf8(zh ? kAboutMessageZh : kAboutMessageEn));
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
@@ -173,13 +182,9 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || widget->window() != this) {
         return false;
     }
-    const int index = notebook->currentIndex();
-    if (index < 0 || index >= _scroll_pages.size()) {
-        return false;
-    }
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
     if (delta != 0) {
-        _scroll_pages[index]->take_wheel_delta(delta);
+        _current_page()->scroll_page()->take_wheel_delta(delta);
     }
     // Taken here, so the wheel never changes a drop-down list or scrolls a hidden page.
     return true;

@@ -10,28 +10,12 @@
 
 namespace pelmira {
 
-FormInputs App::_form_inputs() const {
-    return FormInputs{age_var->get().toStdString(),
-                      sex_var->get().toStdString(),
-                      fh_var->get(),
-                      emph_var->get(),
-                      size_mode->get().toStdString(),
-                      size_var->get().toStdString(),
-                      size_unit->get().toStdString(),
-                      vol_var->get().toStdString(),
-                      vol_unit->get().toStdString(),
-                      type_var->get().toStdString(),
-                      upper_var->get(),
-                      count_var->get().toStdString(),
-                      spic_var->get()};
-}
-
 Reading<double> App::_get_size_mm() const {
-    return size_mm_from(_form_inputs());
+    return size_mm_from(state_.inputs());
 }
 
 void App::on_calc() {
-    const CalculationOutcome outcome = calculate(_form_inputs());
+    const CalculationOutcome outcome = calculate(state_.inputs());
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         show_message(this, MessageKind::error, QString::fromUtf8(kErrorBoxTitle),
                      QString::fromStdString(error->message));
@@ -41,19 +25,11 @@ void App::on_calc() {
     if (result == nullptr) {
         return;  // the model could not evaluate the size: not an input error, nothing to show
     }
-    const auto publish = [](const ResultSlots& page_slots, const ResultTexts& texts) {
-        if (page_slots.isEmpty()) {
-            return;
-        }
-        page_slots.value(QStringLiteral("res"))->set(QString::fromStdString(texts.res));
-        page_slots.value(QStringLiteral("prompt"))->set(QString::fromStdString(texts.prompt));
-        page_slots.value(QStringLiteral("detail"))->set(QString::fromStdString(texts.detail));
-    };
-    publish(_zh_vars, result->zh);
-    publish(_en_vars, result->en);
-    // Screen readers announce the result line, also when a new calculation gives the same text.
-    for (QLabel* line : std::as_const(_result_labels)) {
-        QAccessibleEvent changed(line, QAccessible::NameChanged);
+    for (LanguagePage* page : pages_) {
+        page->show_result(result->in(page->language()));
+        // Screen readers announce the result line, also when a new calculation gives the same
+        // text.
+        QAccessibleEvent changed(page->result_label(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
     // Lay out the longer texts now, before the action returns, rather than on a later turn of

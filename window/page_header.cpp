@@ -3,11 +3,8 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
 
-#include "resources/resource_folder.h"
-#include "text/language.h"
-#include "window/app.h"
+#include "window/language_page.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
 #include "window/page_texts.h"
@@ -25,15 +22,9 @@ constexpr int kTitleSideMargin = 12;
 constexpr int kTitlePointSize = 14;
 constexpr const char* kHintColour = "#888";
 
-constexpr const char* kTitleZh = "Brock (PanCan/McWilliams) 肺結節惡性風險計算器";
-constexpr const char* kTitleEn = "Pulmonary Nodule Malignancy Risk (Brock / PanCan / McWilliams)";
-// What a screen reader says for the logo: the product's name.
-constexpr const char* kLogoNameZh = "Pelmira 標誌";
-constexpr const char* kLogoNameEn = "Pelmira logo";
-
 }  // namespace
 
-void App::_build_header(QWidget* inner, const QString& lang) {
+void LanguagePage::_build_header(QWidget* inner, PagePictures& pictures) {
     auto* row = new QWidget(inner);
     row->setObjectName(QStringLiteral("page_header"));
     auto* layout = new QHBoxLayout(row);
@@ -41,22 +32,22 @@ void App::_build_header(QWidget* inner, const QString& lang) {
     layout->setSpacing(0);
     const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignVCenter); };
 
-    const bool zh = language_from_code(lang.toStdString()) == Language::zh;
     const QString logo_path = page_picture_path(QStringLiteral("logo.png"));
     const QPixmap logo = load_page_picture(logo_path, kLogoWidth);
     if (!logo.isNull()) {
-        add(picture_label(logo, QString::fromUtf8(zh ? kLogoNameZh : kLogoNameEn), row));
-        _logo_imgs.append(logo);
+        add(picture_label(logo, QString::fromUtf8(texts().logo_name), row));
+        pictures.logos.append(logo);
     } else {
         // The first page is built before any footer has loaded the shared face picture, so it
         // loads its own, larger copy; later pages reuse the shared one.
         const QPixmap fallback =
-            _face_img.isNull() ? load_page_picture(page_picture_path(QStringLiteral("face.png")),
-                                                   kFallbackFaceWidth)
-                               : _face_img;
+            pictures.face.isNull()
+                ? load_page_picture(page_picture_path(QStringLiteral("face.png")),
+                                    kFallbackFaceWidth)
+                : pictures.face;
         if (!fallback.isNull()) {
             add(picture_label(fallback, QString::fromUtf8(kCreditText), row));
-            _logo_img.append(fallback);
+            pictures.fallbacks.append(fallback);
         }
 
         QLabel* hint = plain_label(
@@ -68,24 +59,17 @@ void App::_build_header(QWidget* inner, const QString& lang) {
         add(hint);
 
         auto* open_folder = new LinkLabel(QStringLiteral("(open folder)"), row);
-        connect(open_folder, &LinkLabel::pressed, this, &App::_open_dir);
+        connect(open_folder, &LinkLabel::pressed, this, &LanguagePage::open_folder_requested);
         add(open_folder);
     }
 
-    QLabel* title = plain_label(QString::fromUtf8(zh ? kTitleZh : kTitleEn), row);
+    QLabel* title = plain_label(QString::fromUtf8(texts().title), row);
     title->setFont(heading_font(kTitlePointSize));
     title->setContentsMargins(kTitleSideMargin, 0, kTitleSideMargin, 0);
     add(title);
     layout->addStretch(1);
 
     inner->layout()->addWidget(row);
-}
-
-void App::_open_dir() {
-    // A file URL built from the local path, so that spaces and other reserved characters of the
-    // folder name reach the file manager intact. The result is ignored: a missing handler
-    // changes nothing and shows nothing.
-    open_url(QUrl::fromLocalFile(resource_folder()));
 }
 
 }  // namespace pelmira

@@ -1,12 +1,10 @@
-// Building one language page: scroll container, header, usage line, form, footer.
+// The form of a language page: the input fields over the shared input state, the buttons, the
+// result area and the disclaimer.
 #include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +15,10 @@
 #include <limits>
 #include <utility>
 
-#include "window/app.h"
 #include "window/bindings.h"
+#include "window/input_state.h"
+#include "window/language_page.h"
 #include "window/page_texts.h"
-#include "window/scroll_page.h"
 #include "window/widget_style.h"
 
 namespace pelmira {
@@ -31,7 +29,6 @@ constexpr int kFormMarginY = 12;
 constexpr int kHeadingPointSize = 11;
 constexpr int kResultPointSize = 14;
 constexpr int kWrapLength = 820;
-constexpr int kSizeRow = 7;
 constexpr const char* kNoteColour = "#444";
 
 // The form's grid: every cell's widget keeps its natural size at the west edge of its cell,
@@ -126,94 +123,62 @@ private:
 
 }  // namespace
 
-void App::_build_tab(QWidget* parent, const QString& lang) {
-    const Language language = language_from_code(lang.toStdString());
-    if (language == Language::zh) {
-        parent->setFont(page_font(parent->font()));
-    }
-
-    auto* page_layout = new QVBoxLayout(parent);
-    page_layout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new ScrollPage(parent);
-    page_layout->addWidget(scroll);
-    _scroll_pages.append(scroll);
-    QWidget* inner = scroll->inner();
-    auto* inner_layout = static_cast<QVBoxLayout*>(inner->layout());
-
-    _build_header(inner, lang);
-
-    QLabel* usage = plain_label(QString(), inner);
-    usage->setContentsMargins(kPageSideMargin, 0, kPageSideMargin, 0);
-    inner_layout->addWidget(usage, 0, Qt::AlignLeft);
-    _usage_labels.append(usage);
-
-    QWidget* form = _build_form(inner, lang);
-    inner_layout->addWidget(form);
-
-    _build_footer(inner, lang);
-    // The content stays at the top when the page is taller than it.
-    inner_layout->addStretch(1);
-    _toggle_size_inputs_all();
-}
-
-QWidget* App::_build_form(QWidget* inner, const QString& lang) {
-    const Language language = language_from_code(lang.toStdString());
-    const PageTexts& t = page_texts(language);
+QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
+    const PageTexts& t = texts();
     auto* form = new QWidget(inner);
     FormGrid g(form);
 
     g.put(g.heading(t.heading_patient, 0), 0, 0);
 
     g.put(g.label(t.age_label), 1, 0);
-    g.put(g.entry(age_var, 10, t.age_label), 1, 1);
+    g.put(g.entry(&state.age_var, 10, t.age_label), 1, 1);
     g.put(g.note(t.age_note), 1, 2, 2);
 
     g.put(g.label(t.sex_label), 2, 0);
-    g.radios(2, 1, sex_var, {{t.male, "male"}, {t.female, "female"}});
+    g.radios(2, 1, &state.sex_var, {{t.male, "male"}, {t.female, "female"}});
 
     g.put(g.label(t.family_history_label), 3, 0);
-    g.put(g.check(fh_var, t.family_history_label), 3, 1);
+    g.put(g.check(&state.fh_var, t.family_history_label), 3, 1);
     g.put(g.note(t.family_history_note), 3, 2);
 
     g.put(g.label(t.emphysema_label), 4, 0);
-    g.put(g.check(emph_var, t.emphysema_label), 4, 1);
+    g.put(g.check(&state.emph_var, t.emphysema_label), 4, 1);
     g.put(g.note(t.emphysema_note), 4, 2);
 
     g.put(g.heading(t.heading_nodule, 10), 5, 0);
 
     g.put(g.label(t.size_mode_label), 6, 0);
-    g.radios(6, 1, size_mode, {{t.mode_diameter, "diameter"}, {t.mode_volume, "volume"}},
-             [this] { _toggle_size_inputs_all(); });
+    g.radios(6, 1, &state.size_mode, {{t.mode_diameter, "diameter"}, {t.mode_volume, "volume"}},
+             [this] { emit size_mode_selected(); });
 
-    size_row = kSizeRow;
-    const QList<QWidget*> diameter =
-        g.size_controls(size_row, t.diameter_label, size_var, 10, size_unit,
+    diameter_controls_ =
+        g.size_controls(kSizeRow, t.diameter_label, &state.size_var, 10, &state.size_unit,
                         {QStringLiteral("mm"), QStringLiteral("cm")}, 5, t.size_term_note);
     // Created right after the diameter controls, so keyboard focus visits them in that place.
     // They share the size row's cells and stay hidden until volume mode shows them.
-    const QList<QWidget*> volume =
-        g.size_controls(size_row, t.volume_label, vol_var, 12, vol_unit,
+    volume_controls_ =
+        g.size_controls(kSizeRow, t.volume_label, &state.vol_var, 12, &state.vol_unit,
                         {QStringLiteral("mm³"), QStringLiteral("cm³")}, 6, t.volume_hint);
-    for (QWidget* control : volume) {
+    for (QWidget* control : std::as_const(volume_controls_)) {
         control->hide();
     }
 
     g.put(g.label(t.type_label), 8, 0);
-    g.radios(8, 1, type_var,
+    g.radios(8, 1, &state.type_var,
              {{t.type_solid, "solid"},
               {t.type_part_solid, "part-solid"},
               {t.type_nonsolid, "nonsolid"}});
 
     g.put(g.label(t.upper_lobe_label), 9, 0);
-    g.put(g.check(upper_var, t.upper_lobe_label), 9, 1);
+    g.put(g.check(&state.upper_var, t.upper_lobe_label), 9, 1);
     g.put(g.note(t.upper_lobe_note), 9, 2);
 
     g.put(g.label(t.count_label), 10, 0);
-    g.put(g.entry(count_var, 10, t.count_label), 10, 1);
+    g.put(g.entry(&state.count_var, 10, t.count_label), 10, 1);
     g.put(g.note(t.count_note), 10, 2, 2);
 
     g.put(g.label(t.spiculation_label), 11, 0);
-    g.put(g.check(spic_var, t.spiculation_label), 11, 1);
+    g.put(g.check(&state.spic_var, t.spiculation_label), 11, 1);
     g.put(g.note(t.spiculation_note), 11, 2);
 
     auto* buttons = new QWidget(form);
@@ -227,9 +192,9 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
         button->setAutoDefault(false);
         button_layout->addWidget(button);
     }
-    connect(calculate, &QPushButton::clicked, this, &App::on_calc);
-    connect(reset, &QPushButton::clicked, this, &App::on_reset);
-    connect(about, &QPushButton::clicked, this, [this, lang] { on_about(lang); });
+    connect(calculate, &QPushButton::clicked, this, &LanguagePage::calculate_requested);
+    connect(reset, &QPushButton::clicked, this, &LanguagePage::reset_requested);
+    connect(about, &QPushButton::clicked, this, &LanguagePage::about_requested);
     g.put(buttons, 12, 0, 4);
 
     auto* separator_cell = new QWidget(form);
@@ -241,71 +206,37 @@ QWidget* App::_build_form(QWidget* inner, const QString& lang) {
     separator_layout->addWidget(separator);
     g.put_stretched(separator_cell, 13, 0, 4);
 
-    ResultSlots page_slots{
-        {QStringLiteral("res"), new TextVar(QString::fromUtf8(t.result_initial), this)},
-        {QStringLiteral("prompt"), new TextVar(QString(), this)},
-        {QStringLiteral("detail"), new TextVar(QString(), this)}};
-    QLabel* result = g.put(g.label(""), 14, 0, 4);
-    result->setFont(heading_font(kResultPointSize));
-    bind_label(result, page_slots.value(QStringLiteral("res")));
-    _result_labels.append(result);
+    result_ = g.put(g.label(""), 14, 0, 4);
+    result_->setObjectName(QStringLiteral("result_line"));
+    result_->setFont(heading_font(kResultPointSize));
+    bind_label(result_, &slots_.res);
     auto* advice = g.put(new WrapLabel(kWrapLength, form), 15, 0, 4);
+    advice->setObjectName(QStringLiteral("advice_line"));
     set_text_colour(advice, "#333");
-    bind_label(advice, page_slots.value(QStringLiteral("prompt")));
+    bind_label(advice, &slots_.prompt);
     auto* detail = g.put(new WrapLabel(kWrapLength, form), 16, 0, 4);
+    detail->setObjectName(QStringLiteral("detail_line"));
     set_text_colour(detail, "#555");
-    bind_label(detail, page_slots.value(QStringLiteral("detail")));
+    bind_label(detail, &slots_.detail);
     // The result goes into the medical record: its lines can be selected and copied.
-    for (QLabel* line : {result, static_cast<QLabel*>(advice), static_cast<QLabel*>(detail)}) {
+    for (QLabel* line : {result_, static_cast<QLabel*>(advice), static_cast<QLabel*>(detail)}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
-    _add_copy_result_action(inner, page_slots);
 
     QLabel* disclaimer = g.put(g.label(t.disclaimer), 17, 0, 4);
     set_text_colour(disclaimer, "red");
     disclaimer->setContentsMargins(0, 6, 0, 0);
 
     // The page's fields and buttons, in creation order; Enter in any entry runs Calculate.
-    QList<QWidget*> fields;
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-            connect(entry, &QLineEdit::returnPressed, this, &App::on_calc);
-            fields.append(entry);
+            connect(entry, &QLineEdit::returnPressed, this, &LanguagePage::calculate_requested);
+            fields_.append(entry);
         } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
-            fields.append(widget);
+            fields_.append(widget);
         }
-    }
-    _page_fields.append(fields);
-
-    if (language == Language::zh) {
-        _zh_vars = page_slots;
-        _vol_widgets_zh = volume;
-        _diam_widgets_zh = diameter;
-    } else {
-        _en_vars = page_slots;
-        _vol_widgets_en = volume;
-        _diam_widgets_en = diameter;
     }
     return form;
-}
-
-void App::_add_copy_result_action(QWidget* page, const ResultSlots& page_slots) {
-    auto* copy = new QAction(QString::fromUtf8(kCopyResult), page);
-    // Ctrl+C stays with copying selected text; this copies the whole result.
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, [page_slots] {
-        QStringList lines;
-        for (const char* key : {"res", "prompt", "detail"}) {
-            const QString line = page_slots.value(QString::fromLatin1(key))->get();
-            if (!line.isEmpty()) {
-                lines.append(line);
-            }
-        }
-        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
-    });
-    page->addAction(copy);
-    page->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 }  // namespace pelmira

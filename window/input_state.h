@@ -1,0 +1,38 @@
+// The input state: the thirteen fields that both language pages show and edit, in the order of
+// the form. Each is an observable value, so a change by either page or by code shows at once on
+// both. Their defaults are those of FormInputs, the one place they are written.
+#pragma once
+
+#include "calculation/calculation.h"
+#include "window/observable_value.h"
+
+namespace pelmira {
+
+class InputState {
+public:
+    InputState();
+
+    // Every field back to its default, in form order.
+    void reset();
+    // The fields as the Calculate action reads them.
+    FormInputs inputs() const;
+
+    TextVar age_var;
+    TextVar sex_var;
+    BoolVar fh_var;
+    BoolVar emph_var;
+    TextVar size_mode;
+    TextVar size_var;
+    TextVar size_unit;
+    TextVar vol_var;
+    TextVar vol_unit;
+    TextVar type_var;
+    BoolVar upper_var;
+    TextVar count_var;
+    BoolVar spic_var;
+
+private:
+    void assign(const FormInputs& values);
+};
+
+}  // namespace pelmira

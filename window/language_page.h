@@ -1,0 +1,95 @@
+// One language page of the window: the header with the logo and the title, the usage line, the
+// form over the shared input state, the result area and the footer, all in a scroll container.
+// Both pages are built by this class from their language's text table, so a field and its twin
+// on the other page stand at the same place in `fields()`.
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+#include "calculation/result_wording.h"
+#include "text/language.h"
+#include "window/observable_value.h"
+
+class QLabel;
+
+namespace pelmira {
+
+class InputState;
+class ScrollPage;
+struct PageTexts;
+
+// The form row of the size controls, whose four cells show the diameter or the volume controls.
+inline constexpr int kSizeRow = 7;
+
+// The pictures of the page headers and footers, loaded while the pages are built and held for
+// the window's whole life: each page's logo, the face picture that every footer shares, and each
+// header's fallback picture when the logo is missing.
+struct PagePictures {
+    QList<QPixmap> logos;
+    QPixmap face;
+    QList<QPixmap> fallbacks;
+};
+
+// A page's result area: the result line, the BTS advice and the detail line.
+struct ResultSlots {
+    TextVar res;
+    TextVar prompt;
+    TextVar detail;
+};
+
+class LanguagePage : public QWidget {
+    Q_OBJECT
+public:
+    LanguagePage(Language language, InputState& state, PagePictures& pictures,
+                 QWidget* parent = nullptr);
+
+    Language language() const { return language_; }
+    const PageTexts& texts() const;
+
+    ResultSlots& result_slots() { return slots_; }
+    void show_result(const ResultTexts& texts);
+    // The result area as it was at start: the prompt line, no advice and no detail.
+    void clear_result();
+    // The usage line: the launch total, or the offline text, in this page's language.
+    void show_usage(std::optional<long long> total);
+    // Shows the diameter controls or the volume controls in the size row's four cells.
+    void show_size_controls(bool diameter);
+
+    // The fields and buttons of the form in creation order, which is the Tab order.
+    const QList<QWidget*>& fields() const { return fields_; }
+    // The size row's controls in column order: label, entry, unit chooser, note or hint.
+    const QList<QWidget*>& diameter_controls() const { return diameter_controls_; }
+    const QList<QWidget*>& volume_controls() const { return volume_controls_; }
+    ScrollPage* scroll_page() const { return scroll_; }
+    QLabel* usage_label() const { return usage_; }
+    QLabel* result_label() const { return result_; }
+
+signals:
+    void calculate_requested();
+    void reset_requested();
+    void about_requested();
+    // A size-mode radio button was selected (the input state already holds its mode).
+    void size_mode_selected();
+    void open_folder_requested();
+    void open_credit_requested();
+
+private:
+    void _build_header(QWidget* inner, PagePictures& pictures);
+    QWidget* _build_form(QWidget* inner, InputState& state);
+    void _build_footer(QWidget* inner, PagePictures& pictures);
+    void _add_copy_result_action();
+
+    const Language language_;
+    ResultSlots slots_;
+    ScrollPage* scroll_ = nullptr;
+    QLabel* usage_ = nullptr;
+    QLabel* result_ = nullptr;
+    QList<QWidget*> fields_;
+    QList<QWidget*> diameter_controls_;
+    QList<QWidget*> volume_controls_;
+};
+
+}  // namespace pelmira
