@@ -80,8 +80,8 @@ private slots:
     void request_as_sent();
     void usage_lines_for_replies_data();
     void usage_lines_for_replies();
-    void endless_reply();
-    void time_out();
+    void request_that_never_ends_data();
+    void request_that_never_ends();
     void empty_endpoint();
     void https_checks_data();
     void https_checks();
@@ -259,18 +259,20 @@ void TestCounterClient::usage_lines_for_replies() {
     QCOMPARE(server_.requests.size(), redirected ? 2 : 1);
 }
 
-void TestCounterClient::endless_reply() {
+void TestCounterClient::request_that_never_ends_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("behaviour");
+    // No byte ever comes: the 4 s time-out ends the request.
+    QTest::newRow("silent server") << QByteArray("/silent") << int(Behaviour::silent);
     // Data keeps coming, so no time-out fires; only the size limit ends the request.
-    server_.set_route("/endless", Route{Behaviour::endless, 200, {}, {}});
-    pelmira::COUNTER_URL = (server_.base_url() + "/endless").toStdString();
-    std::optional<long long> total = 1;
-    QVERIFY(ping(total));
-    QCOMPARE(total, std::optional<long long>());
+    QTest::newRow("endless reply") << QByteArray("/endless") << int(Behaviour::endless);
 }
 
-void TestCounterClient::time_out() {
-    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
-    pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
+void TestCounterClient::request_that_never_ends() {
+    QFETCH(QByteArray, path);
+    QFETCH(int, behaviour);
+    server_.set_route(path, Route{Behaviour(behaviour), 200, {}, {}});
+    pelmira::COUNTER_URL = (server_.base_url() + path).toStdString();
     std::optional<long long> total = 1;
     QVERIFY(ping(total));
     QCOMPARE(total, std::optional<long long>());

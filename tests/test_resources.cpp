@@ -167,10 +167,8 @@ private slots:
     void round_half_even();
     void subsample_factor_data();
     void subsample_factor();
-    void scaling_with_library_data();
-    void scaling_with_library();
-    void subsampling_with_toolkit_data();
-    void subsampling_with_toolkit();
+    void scaled_sizes_data();
+    void scaled_sizes();
     void subsample_keeps_every_factor_th_pixel_data();
     void subsample_keeps_every_factor_th_pixel();
     void library_keeps_alpha_and_colour_order();
@@ -431,59 +429,57 @@ void TestResources::subsample_factor() {
     QCOMPARE(pelmira::subsample_factor(picture_width, requested), factor);
 }
 
-void TestResources::scaling_with_library_data() {
-    QTest::addColumn<QSize>("picture");
-    QTest::addColumn<std::optional<int>>("width");
-    QTest::addColumn<MaybeSize>("result");
-    QTest::newRow("reduced") << QSize(400, 300) << std::optional<int>(100)
-                             << MaybeSize(QSize(100, 75));
-    QTest::newRow("enlarged") << QSize(50, 40) << std::optional<int>(100)
-                              << MaybeSize(QSize(100, 80));
-    QTest::newRow("height of 0") << QSize(500, 4) << std::optional<int>(100) << MaybeSize();
-    QTest::newRow("height truncated")
-        << QSize(300, 299) << std::optional<int>(100) << MaybeSize(QSize(100, 99));
-    QTest::newRow("natural size") << QSize(400, 300) << std::optional<int>()
-                                  << MaybeSize(QSize(400, 300));
-    QTest::newRow("width 0") << QSize(400, 300) << std::optional<int>(0) << MaybeSize();
-    QTest::newRow("negative width") << QSize(400, 300) << std::optional<int>(-100) << MaybeSize();
-}
-
-void TestResources::scaling_with_library() {
-    SKIP_WITHOUT_LIBRARY();
-    QFETCH(QSize, picture);
-    QFETCH(std::optional<int>, width);
-    QFETCH(MaybeSize, result);
-    const QString path = save_png(dir_.path(), QStringLiteral("picture.png"),
-                                  distinct_pixels(picture.width(), picture.height()));
-    QVERIFY(!path.isEmpty());
-    QCOMPARE(size_of(load_image_with(ImageLoader::imaging_library, path, width)), result);
-}
-
-void TestResources::subsampling_with_toolkit_data() {
+void TestResources::scaled_sizes_data() {
+    QTest::addColumn<ImageLoader>("loader");
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<std::optional<int>>("width");
     QTest::addColumn<MaybeSize>("result");
     const std::optional<int> hundred = 100;
-    QTest::newRow("250 wide, factor 2") << QSize(250, 101) << hundred << MaybeSize(QSize(125, 51));
-    QTest::newRow("350 wide, factor 4") << QSize(350, 70) << hundred << MaybeSize(QSize(88, 18));
-    QTest::newRow("149 wide, factor 1") << QSize(149, 30) << hundred << MaybeSize(QSize(149, 30));
-    QTest::newRow("150 wide, factor 2") << QSize(150, 75) << hundred << MaybeSize(QSize(75, 38));
-    QTest::newRow("50 wide, never enlarged")
-        << QSize(50, 40) << hundred << MaybeSize(QSize(50, 40));
-    QTest::newRow("natural size") << QSize(400, 300) << std::optional<int>()
-                                  << MaybeSize(QSize(400, 300));
-    QTest::newRow("width 0") << QSize(400, 300) << std::optional<int>(0) << MaybeSize();
-    QTest::newRow("negative width") << QSize(400, 300) << std::optional<int>(-100) << MaybeSize();
+    const auto row = [](ImageLoader loader, const char* name) -> QTestData& {
+        return QTest::addRow("%s, %s",
+                             loader == ImageLoader::imaging_library ? "library" : "toolkit", name);
+    };
+    // The imaging library scales to the width exactly, enlarging too.
+    const ImageLoader library = ImageLoader::imaging_library;
+    row(library, "reduced") << library << QSize(400, 300) << hundred << MaybeSize(QSize(100, 75));
+    row(library, "enlarged") << library << QSize(50, 40) << hundred << MaybeSize(QSize(100, 80));
+    row(library, "height of 0") << library << QSize(500, 4) << hundred << MaybeSize();
+    row(library, "height truncated")
+        << library << QSize(300, 299) << hundred << MaybeSize(QSize(100, 99));
+    // The toolkit keeps every factor-th pixel and never enlarges.
+    const ImageLoader toolkit = ImageLoader::toolkit;
+    row(toolkit, "250 wide, factor 2")
+        << toolkit << QSize(250, 101) << hundred << MaybeSize(QSize(125, 51));
+    row(toolkit, "350 wide, factor 4")
+        << toolkit << QSize(350, 70) << hundred << MaybeSize(QSize(88, 18));
+    row(toolkit, "149 wide, factor 1")
+        << toolkit << QSize(149, 30) << hundred << MaybeSize(QSize(149, 30));
+    row(toolkit, "150 wide, factor 2")
+        << toolkit << QSize(150, 75) << hundred << MaybeSize(QSize(75, 38));
+    row(toolkit, "50 wide, never enlarged")
+        << toolkit << QSize(50, 40) << hundred << MaybeSize(QSize(50, 40));
+    // Both loaders alike: no width keeps the natural size; a width below 1 gives no picture.
+    for (const ImageLoader loader : {library, toolkit}) {
+        row(loader, "natural size")
+            << loader << QSize(400, 300) << std::optional<int>() << MaybeSize(QSize(400, 300));
+        row(loader, "width 0") << loader << QSize(400, 300) << std::optional<int>(0) << MaybeSize();
+        row(loader, "negative width")
+            << loader << QSize(400, 300) << std::optional<int>(-100) << MaybeSize();
+    }
 }
 
-void TestResources::subsampling_with_toolkit() {
+void TestResources::scaled_sizes() {
+    QFETCH(ImageLoader, loader);
     QFETCH(QSize, picture);
     QFETCH(std::optional<int>, width);
     QFETCH(MaybeSize, result);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
     const QString path = save_png(dir_.path(), QStringLiteral("picture.png"),
                                   distinct_pixels(picture.width(), picture.height()));
     QVERIFY(!path.isEmpty());
-    QCOMPARE(size_of(load_image_with(ImageLoader::toolkit, path, width)), result);
+    QCOMPARE(size_of(load_image_with(loader, path, width)), result);
 }
 
 void TestResources::subsample_keeps_every_factor_th_pixel_data() {
