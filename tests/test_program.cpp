@@ -32,6 +32,15 @@ bool wait_for_end(QProcess& helper) {
     return QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kWaitMs);
 }
 
+// Runs the helper in `mode` with no counter address until it ends by itself; false when it did
+// not start or did not end.
+bool run_to_end(QProcess& helper, const QString& home, const QString& mode) {
+    prepare(helper, home, QString());
+    helper.setArguments({mode});
+    helper.start();
+    return helper.waitForStarted() && wait_for_end(helper);
+}
+
 }  // namespace
 
 class TestProgram : public QObject {
@@ -47,11 +56,7 @@ void TestProgram::prints_nothing() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess helper;
-    prepare(helper, home.path(), QString());
-    helper.setArguments({QStringLiteral("paths")});
-    helper.start();
-    QVERIFY(helper.waitForStarted());
-    QVERIFY(wait_for_end(helper));
+    QVERIFY(run_to_end(helper, home.path(), QStringLiteral("paths")));
     QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardError()), QString());
     QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardOutput()), QString());
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
@@ -75,11 +80,7 @@ void TestProgram::desktop_entry_names_the_running_program() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess helper;
-    prepare(helper, home.path(), QString());
-    helper.setArguments({QStringLiteral("identity")});
-    helper.start();
-    QVERIFY(helper.waitForStarted());
-    QVERIFY(wait_for_end(helper));
+    QVERIFY(run_to_end(helper, home.path(), QStringLiteral("identity")));
     QCOMPARE(helper.exitCode(), 0);
     const QStringList shown =
         QString::fromUtf8(helper.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
