@@ -9,7 +9,8 @@ QIcon app_icon() {
     constexpr std::array kSizes = {16, 24, 32, 48, 64, 128, 256};
     QIcon icon;
     for (const int size : kSizes) {
-        // With the size given, QIcon does not open the file until that size is painted.
+        // Each size is decoded here, once: the desktop asks for all of them when the window
+        // is shown (the task bar, the title bar and the window switcher each take their own).
         icon.addFile(QStringLiteral(":/icons/pelmira-%1.png").arg(size), QSize(size, size));
     }
     return icon;
