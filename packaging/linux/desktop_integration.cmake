@@ -9,14 +9,17 @@ configure_file(${pelmira_linux_dir}/desktop-entry.desktop.in ${PELMIRA_DESKTOP_E
 configure_file(${pelmira_linux_dir}/metainfo.xml.in
                ${pelmira_desktop_out}/${PELMIRA_APP_ID}.metainfo.xml @ONLY)
 
+configure_file(${pelmira_linux_dir}/pelmira.1.in ${pelmira_desktop_out}/pelmira.1 @ONLY)
+
 # Debian keeps manual pages and changelogs compressed, without a time stamp, so that the
 # package is the same on every build.
 set(pelmira_compressed)
-foreach(source IN ITEMS pelmira.1 changelog)
-    set(output ${pelmira_desktop_out}/${source}.gz)
+foreach(source IN ITEMS ${pelmira_desktop_out}/pelmira.1 ${pelmira_linux_dir}/changelog)
+    cmake_path(GET source FILENAME name)
+    set(output ${pelmira_desktop_out}/${name}.gz)
     add_custom_command(OUTPUT ${output}
-        COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${pelmira_linux_dir}/${source} ${output}
-        DEPENDS ${pelmira_linux_dir}/${source}
+        COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${source} ${output}
+        DEPENDS ${source}
         VERBATIM)
     list(APPEND pelmira_compressed ${output})
 endforeach()
