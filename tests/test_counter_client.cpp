@@ -86,6 +86,7 @@ private slots:
     void https_checks_data();
     void https_checks();
     void cancelling_drops_pending_result();
+    void counter_that_never_started_goes_cleanly();
     void window_usage_lines_data();
     void window_usage_lines();
     void window_closed_while_pending();
@@ -367,6 +368,21 @@ void TestCounterClient::cancelling_drops_pending_result() {
     QTest::qWait(100);
     QCOMPARE(calls, 0);
     counter->stop();  // a second stop finds nothing to do
+}
+
+void TestCounterClient::counter_that_never_started_goes_cleanly() {
+    // Made and gone without a start (its worker never had a thread): nothing is sent, nothing
+    // arrives, and nothing is left behind (the sanitizer builds would see a leaked worker).
+    int calls = 0;
+    {
+        pelmira::LaunchCounter counter;
+        connect(&counter, &pelmira::LaunchCounter::counted, this,
+                [&calls](std::optional<long long>) { ++calls; });
+        counter.stop();
+    }
+    QTest::qWait(100);
+    QCOMPARE(calls, 0);
+    QCOMPARE(server_.requests.size(), 0);
 }
 
 void TestCounterClient::window_usage_lines_data() {
