@@ -2,29 +2,15 @@
 // quits as soon as its first frame is painted, just as first_paint.cpp does for the real
 // window. bench/run.sh times both as whole processes and compares them.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
+
+#include "first_paint_watcher.h"
 
 namespace {
 
 // The program's initial window size (window/app.cpp), so both paint the same area.
 constexpr int kWidth = 900;
 constexpr int kHeight = 720;
-
-class FirstPaintWatcher : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Quit once this frame is finished.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
 
 }  // namespace
 
