@@ -113,11 +113,12 @@ void App::_open_dir() {
 }
 
 void App::_open_credit() {
-    if (credit_address().isEmpty()) {
+    const QString address = credit_address();
+    if (address.isEmpty()) {
         return;
     }
     // Ignored result: with no browser nothing changes and nothing is shown.
-    open_url(QUrl(credit_address()));
+    open_url(QUrl(address));
 }
 
 QList<QLabel*> App::_usage_labels() const {

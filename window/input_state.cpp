@@ -2,20 +2,8 @@
 
 namespace pelmira {
 
-namespace {
-
-QString text_of(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string text_of(const TextVar& var) {
-    return var.get().toStdString();
-}
-
-}  // namespace
-
 InputState::InputState() {
-    assign(FormInputs{});
+    reset();
 }
 
 void InputState::reset() {
@@ -23,35 +11,35 @@ void InputState::reset() {
 }
 
 void InputState::assign(const FormInputs& values) {
-    age_var.set(text_of(values.age));
-    sex_var.set(text_of(values.sex));
+    age_var.set(QString::fromStdString(values.age));
+    sex_var.set(QString::fromStdString(values.sex));
     fh_var.set(values.family_history);
     emph_var.set(values.emphysema);
-    size_mode.set(text_of(values.size_mode));
-    size_var.set(text_of(values.size));
-    size_unit.set(text_of(values.size_unit));
-    vol_var.set(text_of(values.volume));
-    vol_unit.set(text_of(values.volume_unit));
-    type_var.set(text_of(values.type));
+    size_mode.set(QString::fromStdString(values.size_mode));
+    size_var.set(QString::fromStdString(values.size));
+    size_unit.set(QString::fromStdString(values.size_unit));
+    vol_var.set(QString::fromStdString(values.volume));
+    vol_unit.set(QString::fromStdString(values.volume_unit));
+    type_var.set(QString::fromStdString(values.type));
     upper_var.set(values.upper_lobe);
-    count_var.set(text_of(values.count));
+    count_var.set(QString::fromStdString(values.count));
     spic_var.set(values.spiculation);
 }
 
 FormInputs InputState::inputs() const {
     return FormInputs{
-        .age = text_of(age_var),
-        .sex = text_of(sex_var),
+        .age = age_var.get().toStdString(),
+        .sex = sex_var.get().toStdString(),
         .family_history = fh_var.get(),
         .emphysema = emph_var.get(),
-        .size_mode = text_of(size_mode),
-        .size = text_of(size_var),
-        .size_unit = text_of(size_unit),
-        .volume = text_of(vol_var),
-        .volume_unit = text_of(vol_unit),
-        .type = text_of(type_var),
+        .size_mode = size_mode.get().toStdString(),
+        .size = size_var.get().toStdString(),
+        .size_unit = size_unit.get().toStdString(),
+        .volume = vol_var.get().toStdString(),
+        .volume_unit = vol_unit.get().toStdString(),
+        .type = type_var.get().toStdString(),
         .upper_lobe = upper_var.get(),
-        .count = text_of(count_var),
+        .count = count_var.get().toStdString(),
         .spiculation = spic_var.get(),
     };
 }

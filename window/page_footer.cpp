@@ -18,7 +18,6 @@ constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 10;
 constexpr int kFaceWidth = 100;
 constexpr int kSourcesWrapLength = 840;
-constexpr const char* kPlaceholderColour = "#888";
 constexpr const char* kSourcesColour = "#666";
 
 }  // namespace
@@ -40,7 +39,7 @@ void LanguagePage::_build_footer(QWidget* inner, PagePictures& pictures) {
         add(picture_label(pictures.face, QString::fromUtf8(kCreditText), block));
     } else {
         QLabel* placeholder = plain_label(QStringLiteral("[face.png]"), block);
-        set_text_colour(placeholder, kPlaceholderColour);
+        set_text_colour(placeholder, kMissingPictureColour);
         add(placeholder);
     }
 

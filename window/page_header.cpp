@@ -20,7 +20,6 @@ constexpr int kFallbackFaceWidth = 120;
 constexpr int kHintSideMargin = 6;
 constexpr int kTitleSideMargin = 12;
 constexpr int kTitlePointSize = 14;
-constexpr const char* kHintColour = "#888";
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void LanguagePage::_build_header(QWidget* inner, PagePictures& pictures) {
         QLabel* hint = plain_label(
             QStringLiteral("[logo.* not found]\nTried: ") + QDir::toNativeSeparators(logo_path),
             row);
-        set_text_colour(hint, kHintColour);
+        set_text_colour(hint, kMissingPictureColour);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         hint->setContentsMargins(kHintSideMargin, 0, kHintSideMargin, 0);
         add(hint);

@@ -22,6 +22,8 @@ QFont page_font(const QFont& base);
 
 // The colour of the words that act as links.
 inline constexpr const char* kLinkColour = "#1a73e8";
+// The grey of the texts that stand in for a missing picture.
+inline constexpr const char* kMissingPictureColour = "#888";
 
 void set_text_colour(QWidget* widget, const char* colour);
 
