@@ -11,13 +11,14 @@ TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt
 # (dpkg-dev), and file, which CPack uses to find the programs whose libraries it lists.
 DEB_PACKAGES=(dpkg-dev file)
 # Its checks in test.sh: the desktop entry and metadata validators, lintian, strace to watch the
-# unpacked program open its pictures, and a virtual display with xwininfo to read its window
-# class.
-DEB_CHECK_PACKAGES=(desktop-file-utils appstream lintian strace xvfb x11-utils)
-# The Windows build (packaging/windows/build.sh): the MinGW-w64 cross compiler with posix
-# threads, Ninja for the Qt build, dpkg-dev for Debian's Qt source, Wine to run the tests and the
-# installer, NSIS to make it, and a virtual display with xdotool and ImageMagick's import to find
-# the program's window and take its picture. openssl makes the tests' certificates; socat serves
+# unpacked program open its pictures, and a virtual display with xdotool to find its window and
+# xprop to read the window's class.
+DEB_CHECK_PACKAGES=(desktop-file-utils appstream lintian strace xvfb xdotool x11-utils)
+# Qt for Windows (packaging/windows/build-qt.sh): the MinGW-w64 cross compiler with posix threads,
+# Ninja, and dpkg-dev for Debian's Qt source. The Windows build (packaging/windows/build.sh) adds
+# Wine to run the tests and the installer, NSIS to make it, and a virtual display with xdotool
+# and ImageMagick's import to find the program's window and take its picture. openssl makes the tests' certificates; socat serves
 # TLS for the tests under Wine, whose Schannel cannot serve it.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine wine64 nsis xvfb xauth
-                  xdotool imagemagick openssl socat)
+QT_WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev)
+WINDOWS_PACKAGES=("${QT_WINDOWS_PACKAGES[@]}" wine wine64 nsis xvfb xauth xdotool imagemagick
+                  openssl socat)

@@ -1,8 +1,5 @@
 // The window: two pages over one shared input state, Calculate, Reset, About/Sources and the
 // size input mode, driven through the widgets as a user would.
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -80,7 +77,6 @@ private slots:
     void error_box_closes_from_the_keyboard();
     void result_is_copied_data();
     void result_is_copied();
-    void calculate_announces_the_result();
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
@@ -655,34 +651,6 @@ void TestApp::result_is_copied() {
     }
     QCOMPARE(QGuiApplication::clipboard()->text(),
              lines[0]->text() + "\n" + lines[1]->text() + "\n" + lines[2]->text());
-}
-
-void TestApp::calculate_announces_the_result() {
-    // Each Calculate tells screen readers of the result line on both pages, also when the text
-    // stays the same.
-    static QList<QObject*> named;
-    named.clear();
-    // Events reach the handler only while a screen reader is taken to be listening.
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
-    const auto restore = qScopeGuard([accessibility] {
-        QAccessible::installUpdateHandler(nullptr);
-        accessibility->setActive(false);
-    });
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::NameChanged) {
-            named.append(event->object());
-        }
-    });
-    app->on_calc();
-    named.clear();
-    app->on_calc();
-    QCOMPARE(named.size(), 2);
-    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
-             QStringLiteral("Estimated malignancy risk: 1.62%"));
 }
 
 QTEST_MAIN(TestApp)

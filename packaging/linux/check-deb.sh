@@ -20,8 +20,10 @@ fail() {
 work="$(mktemp -d)"
 program=""
 xvfb=""
+waited=""
 cleanup() {
-    [[ -n "$program" ]] && kill "$program" 2>/dev/null
+    [[ -n "$program" ]] && kill -KILL "$program" 2>/dev/null
+    [[ -n "$waited" ]] && kill -KILL "$waited" 2>/dev/null
     [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
@@ -46,33 +48,52 @@ lintian --fail-on error,warning --display-info --display-experimental --pedantic
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [[ $lintian_status -eq 0 ]] || fail "lintian found errors or warnings"
 
-# start_unpacked LOG COMMAND...: starts the unpacked program (through its launcher link, as a
-# menu would) with a home folder of its own, no counter address, and its system calls opening
-# files traced to LOG. Sets `program` to the program's process.
+# start_unpacked [TRACE]: starts the unpacked program through its launcher link, as a menu would,
+# with a home folder of its own and no counter address. With TRACE, the files it opens, in any of
+# its threads, are traced to that file. Sets `program` to the program's process and `waited` to
+# the process to wait for when it stops (the tracer, or the program itself).
+# The program gets a session bus address that leads nowhere: where no session bus runs, libdbus
+# would otherwise start a bus daemon of its own through X11, which outlives the program and would
+# keep the tracer waiting for good.
 start_unpacked() {
-    local log="$1"
-    shift
+    local trace="${1:-}"
     local home="$work/home-$RANDOM"
     mkdir -p "$home"
-    HOME="$home" PELMIRA_COUNTER_URL= strace -f -qq -e trace=openat -o "$log" \
-        "$@" "$unpacked/usr/bin/pelmira" &
-    local tracer=$!
-    for _ in $(seq 50); do
-        program="$(pgrep -P "$tracer" || true)"
-        [[ -n "$program" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$program" ]] || fail "the unpacked program did not start"
-    tracer_of_program=$tracer
+    local launch=(env HOME="$home" PELMIRA_COUNTER_URL=
+                  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus")
+    if [[ -z "$trace" ]]; then
+        "${launch[@]}" "$unpacked/usr/bin/pelmira" &
+        program=$!
+        waited=$program
+    else
+        "${launch[@]}" strace -f -qq -e trace=openat -o "$trace" "$unpacked/usr/bin/pelmira" &
+        waited=$!
+        for _ in $(seq 50); do
+            program="$(pgrep -P "$waited" || true)"
+            [[ -n "$program" ]] && break
+            sleep 0.1
+        done
+        [[ -n "$program" ]] || fail "the unpacked program did not start under strace within 5 s"
+    fi
     home_of_program=$home
 }
 
-# stop_unpacked: asks the program to stop as a session end does and expects a clean end.
+# stop_unpacked: asks the program to stop as a session end does and expects a clean end within
+# ten seconds.
 stop_unpacked() {
     kill -TERM "$program"
+    for _ in $(seq 100); do
+        kill -0 "$waited" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$waited" 2>/dev/null; then
+        [[ "$waited" == "$program" ]] || fail "strace did not end within 10 s of the program's SIGTERM"
+        fail "the unpacked program did not end within 10 s of SIGTERM"
+    fi
     local status=0
-    wait "$tracer_of_program" || status=$?
+    wait "$waited" || status=$?
     program=""
+    waited=""
     [[ $status -eq 0 ]] || fail "the unpacked program ended with status $status"
 }
 
@@ -106,16 +127,21 @@ for _ in $(seq 50); do
 done
 [[ -s "$work/display" ]] || fail "the virtual display did not start"
 export DISPLAY=":$(cat "$work/display")"
-QT_QPA_PLATFORM=xcb start_unpacked "$work/x11.trace"
+# The window is found by its process, not by its title, which xwininfo and the like print only
+# in a UTF-8 locale. No trace here: nothing to look for in it.
+QT_QPA_PLATFORM=xcb start_unpacked
 windows=""
 for _ in $(seq 100); do
-    windows="$(xwininfo -root -tree 2>/dev/null | grep '"Brock (PanCan)' || true)"
+    windows="$(xdotool search --onlyvisible --pid "$program" 2>/dev/null || true)"
     [[ -n "$windows" ]] && break
     sleep 0.1
 done
-[[ -n "$windows" ]] || fail "no window of the unpacked program appeared"
-grep -qF "(\"pelmira\" \"$window_class\")" <<<"$windows" ||
-    fail "the window's class is not the desktop entry's StartupWMClass $window_class: $windows"
+[[ -n "$windows" ]] || fail "no window of the unpacked program appeared within 10 s"
+for window in $windows; do
+    class="$(xprop -id "$window" WM_CLASS)"
+    grep -qF "= \"pelmira\", \"$window_class\"" <<<"$class" ||
+        fail "the window's class is not the desktop entry's StartupWMClass $window_class: $class"
+done
 stop_unpacked
 echo "window class \"$window_class\", as StartupWMClass names it"
 

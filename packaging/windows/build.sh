@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Pelmira for 64-bit Windows on Debian 12 and checks the result under Wine:
-#   1. Qt's base module cross-built from Debian's own source (cached in build/windows/qt-<version>);
+#   1. Qt's base module cross-built from Debian's own source, by build-qt.sh, which caches it
+#      outside the work tree (${XDG_CACHE_HOME:-~/.cache}/pelmira, or $PELMIRA_WINDOWS_QT_CACHE);
 #   2. the program and the whole test suite cross-built with MinGW-w64 (posix threads);
 #   3. the model's exp and pow checked to be linked in, not taken from a DLL;
 #   4. the test suite run under Wine;
@@ -34,7 +35,7 @@ version="$(sed -n 's/^project(Pelmira VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 # 1. Qt for Windows, built once and cached.
 step "Qt for Windows"
 qt_started=$SECONDS
-qt_windows="$("$here/build-qt.sh" "$windows_build" | tail -n1)"
+qt_windows="$("$here/build-qt.sh" | tail -n1)"
 qt_minutes=$(((SECONDS - qt_started) / 60))
 source "$here/wine-env.sh"
 
@@ -62,7 +63,19 @@ cmake --build "$build" --parallel "$(nproc)"
 # 3. The band borders depend on the last bit of exp and pow: they must come from MinGW's own
 #    math library, linked into the program, never from the C runtime DLL of the machine.
 step "checking that exp and pow are linked in"
-for program in "$build/pelmira.exe" "$build"/tests/test_{brock_model,calculation}.exe; do
+# CMake writes where it put each of these programs; a moved output is still found, and a missing
+# one is named.
+program_list="$build/programs-with-math.txt"
+[[ -s "$program_list" ]] || { echo "the build wrote no $program_list" >&2; exit 1; }
+declare -A program_of
+while read -r target path; do
+    [[ -f "$path" ]] || { echo "$target was not built: no $path" >&2; exit 1; }
+    program_of[$target]="$path"
+done <"$program_list"
+for target in pelmira test_brock_model test_calculation; do
+    [[ -n "${program_of[$target]:-}" ]] || { echo "$program_list does not name $target" >&2; exit 1; }
+done
+for program in "${program_of[@]}"; do
     # The import table: a "DLL Name:" line, then one line per function: address, hint, name.
     imports="$(x86_64-w64-mingw32-objdump -p "$program" |
         awk '/DLL Name:/ {dll = $3} /^\t[0-9a-f]+\t +[0-9]+ +[^ ]+$/ {print dll, $NF}')"
@@ -106,7 +119,7 @@ unset WINEPREFIX
 # 5. The portable folder and the installer.
 step "deploying the program folder"
 stage="$windows_build/stage/Pelmira"
-"$here/deploy.sh" "$build/pelmira.exe" "$qt_windows" "$stage"
+"$here/deploy.sh" "${program_of[pelmira]}" "$qt_windows" "$stage"
 
 step "making the zip"
 zip="$dist/Pelmira-$version-windows-x64.zip"

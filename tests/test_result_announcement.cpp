@@ -1,0 +1,66 @@
+// Screen readers hear of every new result: Calculate announces the result line of both pages.
+// A listening screen reader is stood in for through Qt's platform accessibility, which only Qt's
+// private headers reach.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include "window/app.h"
+
+using namespace pelmira;
+
+class TestResultAnnouncement : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void calculate_announces_the_result();
+
+private:
+    std::unique_ptr<App> app;
+};
+
+void TestResultAnnouncement::init() {
+    app = std::make_unique<App>();
+    app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+}
+
+void TestResultAnnouncement::cleanup() {
+    app.reset();
+}
+
+void TestResultAnnouncement::calculate_announces_the_result() {
+    // Each Calculate tells screen readers of the result line on both pages, also when the text
+    // stays the same.
+    static QList<QObject*> named;
+    named.clear();
+    // Events reach the handler only while a screen reader is taken to be listening.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    const auto restore = qScopeGuard([accessibility] {
+        QAccessible::installUpdateHandler(nullptr);
+        accessibility->setActive(false);
+    });
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged) {
+            named.append(event->object());
+        }
+    });
+    app->on_calc();
+    named.clear();
+    app->on_calc();
+    QCOMPARE(named.size(), 2);
+    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
+             QStringLiteral("Estimated malignancy risk: 1.62%"));
+}
+
+QTEST_MAIN(TestResultAnnouncement)
+#include "test_result_announcement.moc"
