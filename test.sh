@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # 0. Every C++ file follows the project's .clang-format.
 echo "== format"
-(cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+(cd "$here" && scripts/source-files.sh '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
 
 # build_and_test NAME TARGETS TEST_REGEX CMAKE_ARGS...
 # Builds TARGETS (all when empty) in build/NAME and runs the tests whose names match TEST_REGEX.
@@ -57,7 +57,7 @@ deb="$("$here/packaging/linux/build-deb.sh" "$here/build/deb-out" | tail -n1)"
 # A tree that lacks one icon size makes no package at all.
 echo "== package: a missing icon stops the build"
 tree="$(mktemp -d)"
-(cd "$here" && git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$tree")
+(cd "$here" && scripts/source-files.sh | tar --null -T - -cf - | tar -xf - -C "$tree")
 rm "$tree/assets/icons/pelmira-48.png"
 if "$tree/packaging/linux/build-deb.sh" "$tree/out" >"$tree/build.log" 2>&1; then
     echo "a package was built without the 48 px icon" >&2

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the window's two pictures, logo.png and face.png, beside this script.
+"""Draws the window's two pictures beside this script, each in two files: logo.png and face.png
+for a screen of ordinary density, logo@2x.png and face@2x.png with twice as many pixels each
+way for a high-density one.
 
 Only the standard library is used: shapes are signed distance functions, each pixel's coverage
 is taken from the distance at its centre (one pixel of soft edge), shapes are laid over one
@@ -15,8 +17,11 @@ import zlib
 SIZE = 400
 # The pictures are drawn at SIZE and stored at their display width: the window shows both 100 px
 # wide, and a picture stored at that width loads several times faster than a larger one that has
-# to be resampled while the window is built.
+# to be resampled while the window is built. At a display scale above 100 % the window covers
+# more device pixels than that; it takes the @2x file then, drawn from the same SIZE rendering,
+# so that a picture shown 100 px wide is never enlarged up to 200 %.
 STORED_SIZE = 100
+HIGH_DENSITY_SIZE = 2 * STORED_SIZE
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -230,13 +235,19 @@ def logo_canvas(pixels):
     return canvas
 
 
-def draw_logo(path):
-    logo_canvas(SIZE).reduced(STORED_SIZE).write_png(path)
+def write_both_densities(canvas, name):
+    """Writes `name`.png and `name`@2x.png beside this script, each reduced from `canvas`."""
+    canvas.reduced(STORED_SIZE).write_png(os.path.join(HERE, name + ".png"))
+    canvas.reduced(HIGH_DENSITY_SIZE).write_png(os.path.join(HERE, name + "@2x.png"))
+
+
+def draw_logo():
+    write_both_densities(logo_canvas(SIZE), "logo")
 
 
 # --- face: a neutral head-and-shoulders avatar in a circle -----------------------------------
 
-def draw_face(path):
+def draw_face():
     canvas = Canvas(SIZE)
     c = SIZE / 2
     disc = circle(c, c, 192)
@@ -250,9 +261,9 @@ def draw_face(path):
     canvas.paint(circle(c, 160, 78), figure, (110, 70, 290, 250))
 
     canvas.paint(ring(disc, 4.0), hex_rgb("#7FA3C4"), (0, 0, SIZE, SIZE))
-    canvas.reduced(STORED_SIZE).write_png(path)
+    write_both_densities(canvas, "face")
 
 
 if __name__ == "__main__":
-    draw_logo(os.path.join(HERE, "logo.png"))
-    draw_face(os.path.join(HERE, "face.png"))
+    draw_logo()
+    draw_face()

@@ -23,6 +23,19 @@ bool has_picture_suffix(const QString& lower_name) {
     return false;
 }
 
+// Whether `rest`, what follows the stem in an entry's name, starts with a density mark: "@",
+// one or more ASCII digits, "x".
+bool starts_with_density_mark(QStringView rest) {
+    if (!rest.startsWith(QLatin1Char('@'))) {
+        return false;
+    }
+    qsizetype at = 1;
+    while (at < rest.size() && rest[at] >= QLatin1Char('0') && rest[at] <= QLatin1Char('9')) {
+        ++at;
+    }
+    return at > 1 && at < rest.size() && rest[at] == QLatin1Char('x');
+}
+
 }  // namespace
 
 QString name_stem(const QString& name) {
@@ -53,11 +66,17 @@ std::optional<QString> _ci_find_resource(const QString& basename) {
         entries.next();
         const QString entry_name = entries.fileName();
         const QString lower_name = entry_name.toLower();
-        if (lower_name.startsWith(lower_stem) && has_picture_suffix(lower_name)) {
+        if (lower_name.startsWith(lower_stem) && has_picture_suffix(lower_name) &&
+            !starts_with_density_mark(QStringView(lower_name).mid(lower_stem.size()))) {
             return join_folder(folder, entry_name);
         }
     }
     return std::nullopt;
+}
+
+QString high_density_name(const QString& name) {
+    const QString stem = name_stem(name);
+    return stem + QStringLiteral("@2x") + name.mid(stem.size());
 }
 
 QString resource_path(const QString& name) {

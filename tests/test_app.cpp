@@ -11,10 +11,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "build_config.h"
+#include "resources/resource_folder.h"
 #include "window/app.h"
+#include "window/link_label.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
@@ -45,6 +50,8 @@ QList<QWidget*> size_controls(QWidget* page, bool chinese, bool volume) {
 class TestApp : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -77,6 +84,8 @@ private slots:
     void error_box_closes_from_the_keyboard();
     void result_is_copied_data();
     void result_is_copied();
+    void selected_result_is_highlighted_data();
+    void selected_result_is_highlighted();
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
@@ -87,9 +96,20 @@ private:
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
 
+    // A resource folder without pictures, so every header offers "(open folder)".
+    QTemporaryDir no_pictures;
     std::unique_ptr<App> app;
     QList<ShownMessage> messages;
 };
+
+void TestApp::initTestCase() {
+    QVERIFY(no_pictures.isValid());
+    set_resource_folder_override(no_pictures.path());
+}
+
+void TestApp::cleanupTestCase() {
+    set_resource_folder_override(std::nullopt);
+}
 
 void TestApp::init() {
     app = std::make_unique<App>();
@@ -545,26 +565,36 @@ void TestApp::keyboard_goes_from_field_to_field() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     // At start the age entry of the page in front has the keyboard; Tab then visits every field
-    // in creation order, a radio field once at its selected button, with no empty stop between.
+    // in creation order, a radio field once at its selected button, with no empty stop between,
+    // then the footer's credit link where the build names an address, the tab bar, the header's
+    // "(open folder)" and the age entry again. Shift+Tab goes the same way back.
     QWidget* page = zh();
-    const QList<QWidget*> expected{find_on<QLineEdit>(page, "年齡（歲）"),
-                                   find_on<QRadioButton>(page, "男 (0)"),
-                                   find_on<QCheckBox>(page, "一等親肺癌家族史"),
-                                   find_on<QCheckBox>(page, "肺氣腫"),
-                                   find_on<QRadioButton>(page, "直徑"),
-                                   find_on<QLineEdit>(page, "結節直徑"),
-                                   find_on<QComboBox>(page, "結節直徑"),
-                                   find_on<QRadioButton>(page, "實性 (0)"),
-                                   find_on<QCheckBox>(page, "位置在上葉"),
-                                   find_on<QLineEdit>(page, "結節數量（顆）"),
-                                   find_on<QCheckBox>(page, "棘狀 (spiculation)"),
-                                   find_on<QPushButton>(page, "計算"),
-                                   find_on<QPushButton>(page, "清除"),
-                                   find_on<QPushButton>(page, "關於/來源")};
+    QList<QWidget*> expected{find_on<QLineEdit>(page, "年齡（歲）"),
+                             find_on<QRadioButton>(page, "男 (0)"),
+                             find_on<QCheckBox>(page, "一等親肺癌家族史"),
+                             find_on<QCheckBox>(page, "肺氣腫"),
+                             find_on<QRadioButton>(page, "直徑"),
+                             find_on<QLineEdit>(page, "結節直徑"),
+                             find_on<QComboBox>(page, "結節直徑"),
+                             find_on<QRadioButton>(page, "實性 (0)"),
+                             find_on<QCheckBox>(page, "位置在上葉"),
+                             find_on<QLineEdit>(page, "結節數量（顆）"),
+                             find_on<QCheckBox>(page, "棘狀 (spiculation)"),
+                             find_on<QPushButton>(page, "計算"),
+                             find_on<QPushButton>(page, "清除"),
+                             find_on<QPushButton>(page, "關於/來源")};
+    if (!pelmira::build::credit_url.empty()) {
+        expected.append(find_on<LinkLabel>(page, "Provided by YTer Orvessa"));
+    }
+    expected += {app->notebook->tabBar(), find_on<LinkLabel>(page, "(open folder)"), expected[0]};
     QVERIFY(!expected.contains(nullptr));
     QCOMPARE(QApplication::focusWidget(), expected[0]);
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[i]);
+    }
+    for (qsizetype i = expected.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), expected[i]);
     }
 }
@@ -651,6 +681,50 @@ void TestApp::result_is_copied() {
     }
     QCOMPARE(QGuiApplication::clipboard()->text(),
              lines[0]->text() + "\n" + lines[1]->text() + "\n" + lines[2]->text());
+}
+
+void TestApp::selected_result_is_highlighted_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("line");
+    for (const int page : {0, 1}) {
+        for (const char* line : {"advice_line", "detail_line"}) {
+            QTest::addRow("page %d, %s", page, line) << page << line;
+        }
+    }
+}
+
+void TestApp::selected_result_is_highlighted() {
+    QFETCH(int, page);
+    QFETCH(QString, line);
+    app->on_calc();
+    app->notebook->setCurrentIndex(page);
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QLabel* label = page_line(this->page(page), qPrintable(line));
+    QVERIFY(label && label->text().size() > 8);
+    label->setFocus(Qt::MouseFocusReason);
+    QVERIFY(label->hasFocus());
+    const auto picture = [label] {
+        return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QColor highlight = label->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&highlight](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == highlight) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const QImage before = picture();
+    QVERIFY(!highlighted(before));
+    label->setSelection(2, 6);
+    QCOMPARE(label->selectedText(), label->text().mid(2, 6));
+    const QImage after = picture();
+    QVERIFY(after != before);
+    QVERIFY(highlighted(after));
 }
 
 QTEST_MAIN(TestApp)

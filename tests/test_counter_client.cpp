@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "build_config.h"
 #include "counter/config_dir.h"
 #include "counter/counter_client.h"
 #include "counter/counter_request.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int kWaitMs = 20000;  // far beyond the 4 s time-out: a hang fails, a slow run does not
 constexpr const char* kCounterPath = "/wordpress/APP/pelmira_counter.php";
 constexpr const char* kKnownId = "0f8e4c2a-1b3d-4e5f-9a7b-c6d8e0f1a2b3";
+// The version this build reports.
+const QByteArray kVersion = QByteArray::fromStdString(std::string(pelmira::build::version));
 
 // Starts a launch count and waits for its result; false when it never came, or came more than
 // once.
@@ -153,21 +156,21 @@ void TestCounterClient::request_as_sent_data() {
     const QByteArray path = kCounterPath;
     const QByteArray known = QByteArray("{\"device_id\": \"") + kKnownId + "\"}";
     QTest::newRow("identifier from the file")
-        << known << path << path + "?action=inc&device_id=" + kKnownId + "&app_version=1.1.0";
+        << known << path << path + "?action=inc&device_id=" + kKnownId + "&app_version=" + kVersion;
     QTest::newRow("endpoint that has a query")
         << known << QByteArray("/c.php?k=v")
-        << QByteArray("/c.php?k=v?action=inc&device_id=") + kKnownId + "&app_version=1.1.0";
+        << QByteArray("/c.php?k=v?action=inc&device_id=") + kKnownId + "&app_version=" + kVersion;
     QTest::newRow("identifier that needs encoding")
         << QByteArray(R"({"device_id": "a b&c/é+"})") << path
-        << path + "?action=inc&device_id=a+b%26c%2F%C3%A9%2B&app_version=1.1.0";
+        << path + "?action=inc&device_id=a+b%26c%2F%C3%A9%2B&app_version=" + kVersion;
     QTest::newRow("damaged file sends unknown")
         << QByteArray("\xEF\xBB\xBF{\"device_id\": \"abc\"}") << path
-        << path + "?action=inc&device_id=unknown&app_version=1.1.0";
+        << path + "?action=inc&device_id=unknown&app_version=" + kVersion;
     QTest::newRow("empty file sends unknown")
-        << QByteArray() << path << path + "?action=inc&device_id=unknown&app_version=1.1.0";
+        << QByteArray() << path << path + "?action=inc&device_id=unknown&app_version=" + kVersion;
     QTest::newRow("100000 levels deep sends unknown")
         << QByteArray(100000, '[') + QByteArray(100000, ']') << path
-        << path + "?action=inc&device_id=unknown&app_version=1.1.0";
+        << path + "?action=inc&device_id=unknown&app_version=" + kVersion;
 }
 
 void TestCounterClient::request_as_sent() {
@@ -185,7 +188,7 @@ void TestCounterClient::request_as_sent() {
     QCOMPARE(server_.requests.size(), 1);
     QCOMPARE(server_.requests[0].method, QByteArray("GET"));
     QCOMPARE(server_.requests[0].target, target);
-    QCOMPARE(server_.requests[0].user_agent, QByteArray("Pelmira/1.1.0"));
+    QCOMPARE(server_.requests[0].user_agent, "Pelmira/" + kVersion);
     // A damaged file is never repaired.
     QCOMPARE(read_device_file(), device_file);
 }

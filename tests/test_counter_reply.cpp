@@ -1,5 +1,6 @@
 // The counter's plain parts: reading the total from a reply body, the form encoding and the
 // request address, the choice of endpoint, and the usage-line texts.
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <climits>
@@ -200,14 +201,19 @@ void TestCounterReply::form_encoding() {
 }
 
 void TestCounterReply::request_address() {
-    QCOMPARE(pelmira::APP_VERSION, std::string_view("1.1.0"));
-    QCOMPARE(pelmira::counter_user_agent(), std::string("Pelmira/1.1.0"));
+    // The version the build was configured with, in the dotted form the counter keeps apart.
+    const std::string version(pelmira::build::version);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$"))
+                 .match(QString::fromStdString(version))
+                 .hasMatch(),
+             version.c_str());
+    QCOMPARE(pelmira::APP_VERSION, pelmira::build::version);
+    QCOMPARE(pelmira::counter_user_agent(), "Pelmira/" + version);
     QCOMPARE(pelmira::counter_query("unknown"),
-             std::string("action=inc&device_id=unknown&app_version=1.1.0"));
+             "action=inc&device_id=unknown&app_version=" + version);
     // The endpoint is taken as it is, even when it already has a query.
     QCOMPARE(pelmira::counter_request_url("https://example.test/c.php?k=v", "a b&c"),
-             std::string(
-                 "https://example.test/c.php?k=v?action=inc&device_id=a+b%26c&app_version=1.1.0"));
+             "https://example.test/c.php?k=v?action=inc&device_id=a+b%26c&app_version=" + version);
 }
 
 void TestCounterReply::endpoint_choice() {

@@ -1,12 +1,15 @@
 // The page header and footer in each picture situation, with generated pictures in temporary
-// resource folders, and the two links.
+// resource folders, and the two links. Also registered on screens of device pixel ratios above 1,
+// where the pictures are expected at the same logical size from the screen's device pixels.
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,7 +22,9 @@
 #include "resources/image_loading.h"
 #include "resources/resource_folder.h"
 #include "window/app.h"
+#include "window/link_label.h"
 #include "window/page_pictures.h"
+#include "window/widget_style.h"
 
 using namespace pelmira;
 
@@ -87,6 +92,42 @@ QPixmap picture_of(QWidget* widget) {
     return label ? label->pixmap() : QPixmap();
 }
 
+// The device pixel ratio of the screen the window opens on, which the test's registration sets.
+double screen_ratio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// "name@width" with each logical width replaced by the device pixels it covers on this screen.
+QStringList at_screen_ratio(const QStringList& loads) {
+    QStringList result;
+    for (const QString& load : loads) {
+        const int at = static_cast<int>(load.lastIndexOf(QLatin1Char('@')));
+        const int logical = load.mid(at + 1).toInt();
+        result.append(load.left(at + 1) + QString::number(device_width(logical, screen_ratio())));
+    }
+    return result;
+}
+
+// What is wrong with how `picture` shows on this screen, or nothing: it should measure `logical`
+// logical pixels (the height to within the rounding of one device pixel), from as many device
+// pixels as that covers.
+QString shown_size_fault(const QPixmap& picture, QSize logical) {
+    const double ratio = screen_ratio();
+    const QSizeF shown = picture.deviceIndependentSize();
+    if (picture.width() != device_width(logical.width(), ratio) ||
+        !qFuzzyCompare(shown.width(), static_cast<double>(logical.width())) ||
+        qAbs(shown.height() - logical.height()) * ratio > 0.5) {
+        return QStringLiteral("%1 x %2 device pixels at ratio %3, for %4 x %5 at ratio %6")
+            .arg(picture.width())
+            .arg(picture.height())
+            .arg(picture.devicePixelRatio())
+            .arg(logical.width())
+            .arg(logical.height())
+            .arg(ratio);
+    }
+    return {};
+}
+
 }  // namespace
 
 class TestPageHeaderFooter : public QObject {
@@ -104,6 +145,14 @@ private slots:
     void hint_names_the_logo_file_that_was_tried();
     void links_open_their_address_data();
     void links_open_their_address();
+    void pictures_from_their_high_density_files_data();
+    void pictures_from_their_high_density_files();
+    void links_are_followed_from_the_keyboard_data();
+    void links_are_followed_from_the_keyboard();
+    void links_are_links_for_screen_readers_data();
+    void links_are_links_for_screen_readers();
+    void a_link_with_the_keyboard_is_framed_data();
+    void a_link_with_the_keyboard_is_framed();
 
 private:
     void build_window();
@@ -134,7 +183,7 @@ void TestPageHeaderFooter::init() {
     messages = 0;
     set_page_picture_loader([this](const QString& path, std::optional<int> width) {
         loads.append(QFileInfo(path).fileName() + "@" + QString::number(width.value_or(-1)));
-        return load_image(path, width);
+        return load_picture_file(path, width.value_or(0), screen_ratio());
     });
 }
 
@@ -200,25 +249,25 @@ void TestPageHeaderFooter::picture_situations() {
     }
     build_window();
 
-    QCOMPARE(loads, expected_loads);
+    QCOMPARE(loads, at_screen_ratio(expected_loads));
     QCOMPARE(messages, 0);
 
     // The pictures held by the window.
     QCOMPARE(app->_logo_imgs().size(), logo_present ? 2 : 0);
     for (const QPixmap& logo : app->_logo_imgs()) {
-        QCOMPARE(logo.size(), QSize(100, 50));
+        QCOMPARE(shown_size_fault(logo, QSize(100, 50)), QString());
     }
     if (logo_present) {
         QVERIFY(app->_logo_imgs()[0].cacheKey() != app->_logo_imgs()[1].cacheKey());
     }
     QCOMPARE(app->_face_img().isNull(), !face_present);
     if (face_present) {
-        QCOMPARE(app->_face_img().width(), 100);
+        QCOMPARE(shown_size_fault(app->_face_img(), QSize(100, 100)), QString());
     }
     const bool fallback_shown = !logo_present && face_present;
     QCOMPARE(app->_logo_img().size(), fallback_shown ? 2 : 0);
     if (fallback_shown) {
-        QCOMPARE(app->_logo_img()[0].width(), 120);
+        QCOMPARE(shown_size_fault(app->_logo_img()[0], QSize(120, 120)), QString());
         // The English page reuses the shared face picture rather than loading its own.
         QCOMPARE(app->_logo_img()[1].cacheKey(), app->_face_img().cacheKey());
     }
@@ -243,7 +292,10 @@ void TestPageHeaderFooter::picture_situations() {
         const int picture_width = header_picture_widths[index];
         if (picture_width > 0) {
             QWidget* picture = items.takeFirst();
-            QCOMPARE(picture_of(picture).width(), picture_width);
+            // The logo written above is half as tall as wide, the face square.
+            const QSize shown(picture_width, logo_present ? picture_width / 2 : picture_width);
+            QCOMPARE(picture->sizeHint(), shown);
+            QCOMPARE(shown_size_fault(picture_of(picture), shown), QString());
             // Named for screen readers: the product for the logo, the credit for the face.
             const QString logo_name =
                 zh ? QStringLiteral("Pelmira 標誌") : QStringLiteral("Pelmira logo");
@@ -305,7 +357,8 @@ void TestPageHeaderFooter::picture_situations() {
     for (int index : {0, 1}) {
         const int picture_width = header_picture_widths[index];
         if (picture_width > 0) {
-            QCOMPARE(picture_of(items_of(header(index)).first()).width(), picture_width);
+            QCOMPARE(picture_of(items_of(header(index)).first()).deviceIndependentSize().width(),
+                     picture_width);
         }
     }
 }
@@ -363,7 +416,7 @@ void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried() {
         QVERIFY(texts.contains("[logo.* not found]\nTried: " + QDir::toNativeSeparators(path)));
         QVERIFY(texts.contains(kOpenFolder));
     }
-    QCOMPARE(loads.first(), file_name + "@100");
+    QCOMPARE(loads.first(), file_name + "@" + QString::number(device_width(100, screen_ratio())));
     QVERIFY(app->_logo_imgs().isEmpty());
     QCOMPARE(messages, 0);
 }
@@ -436,6 +489,217 @@ void TestPageHeaderFooter::links_open_their_address() {
     QCOMPARE(app->notebook->currentIndex(), tab);
     QCOMPARE(messages, 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestPageHeaderFooter::links_are_followed_from_the_keyboard_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("input");  // a key sequence, or "click" / "right click"
+    QTest::addColumn<bool>("opens");
+    QStringList links{kOpenFolder};
+    if (!kCreditAddress.isEmpty()) {
+        links.append(kCredit);
+    }
+    for (const QString& link : links) {
+        for (const char* input : {"Return", "Enter", "Space", "click"}) {
+            QTest::addRow("%s, %s", qPrintable(link), input) << link << input << true;
+        }
+        // Keys that mean something else, and the other mouse buttons, open nothing.
+        for (const char* input : {"Ctrl+Return", "Shift+Space", "A", "right click"}) {
+            QTest::addRow("%s, %s", qPrintable(link), input) << link << input << false;
+        }
+    }
+}
+
+void TestPageHeaderFooter::links_are_followed_from_the_keyboard() {
+    QFETCH(QString, link);
+    QFETCH(QString, input);
+    QFETCH(bool, opens);
+    build_window();  // no pictures, so the header offers "(open folder)"
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    LinkLabel* label = nullptr;
+    for (LinkLabel* candidate : page(0)->findChildren<LinkLabel*>()) {
+        if (candidate->text() == link) {
+            label = candidate;
+        }
+    }
+    QVERIFY(label);
+
+    if (input.endsWith("click")) {
+        // A click opens the link and leaves the keyboard where it was.
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && focused != label);
+        QTest::mouseClick(label, input == "click" ? Qt::LeftButton : Qt::RightButton);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    } else {
+        label->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), label);
+        const QKeyCombination key = QKeySequence(input)[0];
+        QTest::keyClick(label, key.key(), key.keyboardModifiers());
+        // Held down, the key repeats; the link still opens once.
+        QKeyEvent repeat(QEvent::KeyPress, key.key(), key.keyboardModifiers(), QString(), true);
+        QApplication::sendEvent(label, &repeat);
+    }
+    QCOMPARE(opened.size(), opens ? 1 : 0);
+    if (opens) {
+        QCOMPARE(opened[0],
+                 link == kOpenFolder ? QUrl::fromLocalFile(folder->path()) : QUrl(kCreditAddress));
+    }
+    QCOMPARE(messages, 0);
+}
+
+void TestPageHeaderFooter::links_are_links_for_screen_readers_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("text");
+    for (const int tab : {0, 1}) {
+        for (const QString& text : {kOpenFolder, kCredit}) {
+            QTest::addRow("%s, page %d", qPrintable(text), tab) << tab << text;
+        }
+    }
+}
+
+void TestPageHeaderFooter::links_are_links_for_screen_readers() {
+    QFETCH(int, tab);
+    QFETCH(QString, text);
+    build_window();
+    app->notebook->setCurrentIndex(tab);
+    QLabel* label = nullptr;
+    for (QLabel* candidate : page(tab)->findChildren<QLabel*>()) {
+        if (candidate->text() == text && !candidate->inherits("pelmira::WrapLabel")) {
+            label = candidate;
+        }
+    }
+    QVERIFY(label);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), text);
+
+    // A build without a credit address shows the credit as words that open nothing.
+    if (text == kCredit && kCreditAddress.isEmpty()) {
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QVERIFY(!accessible->state().focusable);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        return;
+    }
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QVERIFY(accessible->state().focusable);
+    QVERIFY(accessible->state().linked);
+    // A screen reader's press follows the link as a click does.
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0],
+             text == kOpenFolder ? QUrl::fromLocalFile(folder->path()) : QUrl(kCreditAddress));
+}
+
+void TestPageHeaderFooter::a_link_with_the_keyboard_is_framed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("open folder") << kOpenFolder;
+    if (!kCreditAddress.isEmpty()) {
+        QTest::newRow("credit") << kCredit;
+    }
+}
+
+void TestPageHeaderFooter::a_link_with_the_keyboard_is_framed() {
+    QFETCH(QString, text);
+    build_window();
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    LinkLabel* link = nullptr;
+    for (LinkLabel* candidate : page(0)->findChildren<LinkLabel*>()) {
+        if (candidate->text() == text) {
+            link = candidate;
+        }
+    }
+    QVERIFY(link);
+    const auto picture = [link] {
+        return link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Pixels of the link's colour along the label's top edge, above the words.
+    const auto link_blue_on_top_edge = [](const QImage& image) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, 0) == QColor(kLinkColour) ? 1 : 0;
+        }
+        return count;
+    };
+    const QImage unfocused = picture();
+    QCOMPARE(link_blue_on_top_edge(unfocused), 0);
+    link->setFocus(Qt::TabFocusReason);
+    QVERIFY(link->hasFocus());
+    const QImage focused = picture();
+    QVERIFY(link_blue_on_top_edge(focused) > focused.width() / 4);
+    link->clearFocus();
+    QCOMPARE(picture(), unfocused);
+}
+
+void TestPageHeaderFooter::pictures_from_their_high_density_files_data() {
+    QTest::addColumn<QStringList>("files");  // copied from the shipped pictures beside the test
+    // The loads while the window is built, with logical widths: at 100 % and above it.
+    QTest::addColumn<QStringList>("loads_at_100");
+    QTest::addColumn<QStringList>("loads_above_100");
+    // The logical width of each header's picture, Chinese page first.
+    QTest::addColumn<QList<int>>("header_picture_widths");
+
+    QTest::newRow("both files of both pictures")
+        << QStringList{"logo.png", "logo@2x.png", "face.png", "face@2x.png"}
+        << QStringList{"logo.png@100", "face.png@100", "logo.png@100"}
+        << QStringList{"logo@2x.png@100", "face@2x.png@100", "logo@2x.png@100"}
+        << QList<int>{100, 100};
+    // Provided at 1× only: enlarged to the screen's device pixels.
+    QTest::newRow("only the ordinary files")
+        << QStringList{"logo.png", "face.png"}
+        << QStringList{"logo.png@100", "face.png@100", "logo.png@100"}
+        << QStringList{"logo.png@100", "face.png@100", "logo.png@100"} << QList<int>{100, 100};
+    // The first header's larger fallback face, from the high-density face file too.
+    QTest::newRow("logo missing") << QStringList{"face.png", "face@2x.png"}
+                                  << QStringList{"logo.png@100", "face.png@120", "face.png@100",
+                                                 "logo.png@100"}
+                                  << QStringList{"logo.png@100", "face@2x.png@120",
+                                                 "face@2x.png@100", "logo.png@100"}
+                                  << QList<int>{120, 100};
+}
+
+void TestPageHeaderFooter::pictures_from_their_high_density_files() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, loads_at_100);
+    QFETCH(QStringList, loads_above_100);
+    QFETCH(QList<int>, header_picture_widths);
+    const QString shipped = QCoreApplication::applicationDirPath();
+    for (const QString& file : files) {
+        QVERIFY(QFile::copy(shipped + "/" + file, folder->path() + "/" + file));
+    }
+    build_window();
+
+    const bool dense_screen = screen_ratio() > 1.0;
+    QCOMPARE(loads, at_screen_ratio(dense_screen ? loads_above_100 : loads_at_100));
+    for (int index : {0, 1}) {
+        const int width = header_picture_widths[index];
+        const QPixmap header_picture = picture_of(items_of(header(index)).first());
+        QCOMPARE(shown_size_fault(header_picture, QSize(width, width)), QString());
+        const QPixmap face = picture_of(items_of(footer(index)).first());
+        QCOMPARE(shown_size_fault(face, QSize(100, 100)), QString());
+    }
+
+    // At 200 % the 100 px pictures are the high-density files themselves, pixel for pixel.
+    if (screen_ratio() == 2.0) {
+        const auto pixels = [](const QPixmap& picture) {
+            QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(1.0);
+            return image;
+        };
+        const auto drawn = [&pixels, &shipped](const QString& name) {
+            return pixels(QPixmap::fromImage(QImage(shipped + "/" + name)));
+        };
+        if (files.contains("logo@2x.png")) {
+            QCOMPARE(pixels(app->_logo_imgs().value(0)), drawn("logo@2x.png"));
+        }
+        if (files.contains("face@2x.png")) {
+            QCOMPARE(pixels(app->_face_img()), drawn("face@2x.png"));
+        }
+    }
 }
 
 QTEST_MAIN(TestPageHeaderFooter)

@@ -6,6 +6,7 @@
 
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
+#include "resources/picture_density.h"
 #include "resources/picture_sizes.h"
 #include "resources/resource_folder.h"
 #include "resources/resource_lookup.h"
@@ -143,6 +144,47 @@ MaybeSize size_of(const QPixmap& pixmap) {
     return pixmap.isNull() ? std::nullopt : MaybeSize(pixmap.size());
 }
 
+// The pixels alone, premultiplied as a pixmap keeps them, whatever device pixel ratio the
+// picture carries.
+QImage pixels_of(const QPixmap& picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// The largest difference of any channel of any pixel; two pictures of different sizes differ
+// by 256.
+int largest_difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return 256;
+    }
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+const char* loader_name(ImageLoader loader) {
+    return loader == ImageLoader::imaging_library ? "library" : "toolkit";
+}
+
+// The file loader of the window's pictures with the given loading path, recording each load as
+// "file name@width".
+PictureFileLoader recording_loader(ImageLoader loader, double ratio, QStringList& loads) {
+    return [loader, ratio, &loads](const QString& path, std::optional<int> width) {
+        loads.append(QFileInfo(path).fileName() + QLatin1Char('@') +
+                     QString::number(width.value_or(-1)));
+        return load_picture_file_with(loader, path, width.value_or(0), ratio);
+    };
+}
+
 }  // namespace
 
 class TestResources : public QObject {
@@ -183,6 +225,19 @@ private slots:
     void shipped_pictures_load_at_header_width_data();
     void shipped_pictures_load_at_header_width();
     void program_icon_is_built_in();
+
+    void high_density_names_data();
+    void high_density_names();
+    void device_widths_data();
+    void device_widths();
+    void files_tried_at_a_ratio_data();
+    void files_tried_at_a_ratio();
+    void shipped_pictures_at_screen_ratios_data();
+    void shipped_pictures_at_screen_ratios();
+    void pictures_provided_in_part_data();
+    void pictures_provided_in_part();
+    void no_picture_for_no_width_data();
+    void no_picture_for_no_width();
 
 private:
     QTemporaryDir dir_;
@@ -293,6 +348,23 @@ void TestResources::find_resource_data() {
                                         << "ÉCLAIR.PNG";
     QTest::newRow("hidden entries are listed") << QStringList{".logo.ico"} << ".logo.png"
                                                << ".logo.ico";
+    // A picture's high-density file is found by its own name only, never in place of the
+    // ordinary file, which the window would otherwise show from twice the pixels at 100 %.
+    QTest::newRow("high-density file is no match for the ordinary name")
+        << QStringList{"logo@2x.png"} << logo << "";
+    QTest::newRow("any density mark, in capitals") << QStringList{"LOGO@3X.PNG"} << logo << "";
+    QTest::newRow("ordinary file beside its high-density file")
+        << QStringList{"logo@2x.png", "Logo.PNG", "logo@2x.jpg"} << logo << "Logo.PNG";
+    QTest::newRow("high-density name, exact")
+        << QStringList{"logo@2x.png", "logo.png"} << "logo@2x.png"
+        << "logo@2x.png";
+    QTest::newRow("high-density name, other case and format")
+        << QStringList{"logo.png", "LOGO@2X.JPG"} << "logo@2x.png"
+        << "LOGO@2X.JPG";
+    QTest::newRow("@ without a density mark is a prefix match")
+        << QStringList{"logo@home.png"} << logo << "logo@home.png";
+    QTest::newRow("digits without x are no density mark")
+        << QStringList{"logo@2.png"} << logo << "logo@2.png";
 }
 
 void TestResources::find_resource() {
@@ -690,6 +762,269 @@ void TestResources::program_icon_is_built_in() {
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(image.hasAlphaChannel());
     }
+}
+
+void TestResources::high_density_names_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("high_density");
+    QTest::newRow("png") << "logo.png"
+                         << "logo@2x.png";
+    QTest::newRow("extension keeps its case") << "Face.PNG"
+                                              << "Face@2x.PNG";
+    QTest::newRow("last extension only") << "logo.small.png"
+                                         << "logo.small@2x.png";
+    QTest::newRow("no extension") << "logo"
+                                  << "logo@2x";
+}
+
+void TestResources::high_density_names() {
+    QFETCH(QString, name);
+    QFETCH(QString, high_density);
+    QCOMPARE(high_density_name(name), high_density);
+}
+
+void TestResources::device_widths_data() {
+    QTest::addColumn<int>("logical");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("device");
+    QTest::newRow("100 at 1") << 100 << 1.0 << 100;
+    QTest::newRow("100 at 1.25") << 100 << 1.25 << 125;
+    QTest::newRow("100 at 1.5") << 100 << 1.5 << 150;
+    QTest::newRow("100 at 2") << 100 << 2.0 << 200;
+    QTest::newRow("120 at 1.25") << 120 << 1.25 << 150;
+    QTest::newRow("120 at 1.75") << 120 << 1.75 << 210;
+    QTest::newRow("120 at 2") << 120 << 2.0 << 240;
+    // 120 × 1.1 is a hair above 132 in double precision; 100 × 1.15 a hair below 115.
+    QTest::newRow("120 at 1.1, no pixel for a hair") << 120 << 1.1 << 132;
+    QTest::newRow("100 at 1.15") << 100 << 1.15 << 115;
+    QTest::newRow("part of a pixel is a whole one") << 100 << 1.333 << 134;
+    QTest::newRow("below 1 counts as 1") << 100 << 0.5 << 100;
+    QTest::newRow("no number counts as 1") << 100 << std::nan("") << 100;
+}
+
+void TestResources::device_widths() {
+    QFETCH(int, logical);
+    QFETCH(double, ratio);
+    QFETCH(int, device);
+    QCOMPARE(device_width(logical, ratio), device);
+}
+
+void TestResources::files_tried_at_a_ratio_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QStringList>("tried");
+    const QStringList both{"logo.png", "logo@2x.png"};
+    QTest::newRow("both, at 1") << both << 1.0 << QStringList{"logo.png", "logo@2x.png"};
+    QTest::newRow("both, at 1.25") << both << 1.25 << QStringList{"logo@2x.png", "logo.png"};
+    QTest::newRow("both, at 2") << both << 2.0 << QStringList{"logo@2x.png", "logo.png"};
+    QTest::newRow("ordinary only, at 2")
+        << QStringList{"logo.png"} << 2.0 << QStringList{"logo.png"};
+    QTest::newRow("high-density only, at 1")
+        << QStringList{"logo@2x.png"} << 1.0 << QStringList{"logo@2x.png"};
+    QTest::newRow("both found leniently, at 1.5")
+        << QStringList{"LOGO.JPG", "Logo@2X.png"} << 1.5 << QStringList{"Logo@2X.png", "LOGO.JPG"};
+    // Nothing found: the ordinary name is tried, once, whatever the ratio.
+    QTest::newRow("neither, at 1") << QStringList{"face.png"} << 1.0 << QStringList{"logo.png"};
+    QTest::newRow("neither, at 2") << QStringList{"face@2x.png"} << 2.0 << QStringList{"logo.png"};
+}
+
+void TestResources::files_tried_at_a_ratio() {
+    QFETCH(QStringList, entries);
+    QFETCH(double, ratio);
+    QFETCH(QStringList, tried);
+    make_entries(dir_.path(), entries);
+    set_resource_folder_override(dir_.path());
+    QStringList names;
+    for (const QString& path : picture_files(QStringLiteral("logo.png"), ratio)) {
+        QCOMPARE(QFileInfo(path).path(), dir_.path());
+        names.append(QFileInfo(path).fileName());
+    }
+    // Where the file system ignores letter case, the exact test finds a file in the name's case.
+    const Qt::CaseSensitivity sensitivity =
+        file_system_ignores_case(dir_.path()) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QCOMPARE(names.size(), tried.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QVERIFY2(names[i].compare(tried[i], sensitivity) == 0, qPrintable(names.join(", ")));
+    }
+}
+
+void TestResources::shipped_pictures_at_screen_ratios_data() {
+    QTest::addColumn<ImageLoader>("loader");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("logical_width");
+    for (const ImageLoader loader : {ImageLoader::imaging_library, ImageLoader::toolkit}) {
+        for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+            // The header's logo, the footer's face and the header's larger fallback face.
+            for (const auto& [name, width] :
+                 {std::pair{"logo.png", 100}, {"face.png", 100}, {"face.png", 120}}) {
+                QTest::addRow("%s, %s at %d, ratio %g", loader_name(loader), name, width, ratio)
+                    << loader << ratio << QString::fromLatin1(name) << width;
+            }
+        }
+    }
+}
+
+void TestResources::shipped_pictures_at_screen_ratios() {
+    QFETCH(ImageLoader, loader);
+    QFETCH(double, ratio);
+    QFETCH(QString, name);
+    QFETCH(int, logical_width);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
+    // Both files of each picture lie beside the program, the high-density file at twice the size.
+    const std::optional<QString> ordinary = _ci_find_resource(name);
+    const std::optional<QString> high_density = _ci_find_resource(high_density_name(name));
+    QVERIFY(ordinary && high_density);
+    const QPixmap ordinary_file = load_image_with(ImageLoader::toolkit, *ordinary, std::nullopt);
+    const QPixmap high_density_file =
+        load_image_with(ImageLoader::toolkit, *high_density, std::nullopt);
+    QCOMPARE(high_density_file.size(), ordinary_file.size() * 2);
+
+    QStringList loads;
+    const QPixmap shown =
+        load_picture_at_ratio(name, logical_width, ratio, recording_loader(loader, ratio, loads));
+    QVERIFY(!shown.isNull());
+
+    // As wide and as tall on the screen as at 100 %, from every device pixel that covers; the
+    // ordinary file at 100 %, the high-density one above.
+    const int device = device_width(logical_width, ratio);
+    QVERIFY(device >= logical_width * ratio);
+    const QString source = ratio == 1.0 ? name : high_density_name(name);
+    QCOMPARE(loads, QStringList{source + QLatin1Char('@') + QString::number(device)});
+    QCOMPARE(shown.size(), QSize(device, device));
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(logical_width, logical_width));
+
+    // That file loaded directly at the device width. The toolkit's subsample reaches it only at
+    // 100 % and only from a file of that width (not the 100 px face at 120); otherwise the whole
+    // picture is brought to the width by smooth scaling.
+    const QString path = ratio == 1.0 ? *ordinary : *high_density;
+    if (loader == ImageLoader::imaging_library) {
+        QCOMPARE(pixels_of(shown), pixels_of(load_image_with(loader, path, device)));
+    } else {
+        QImage expected = pixels_of(load_image_with(loader, path, device));
+        if (expected.width() != device) {
+            expected = pixels_of(load_image_with(loader, path, std::nullopt))
+                           .scaled(device, device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        QVERIFY(largest_difference(pixels_of(shown), expected) <= 1);
+    }
+    if (device == 2 * ordinary_file.width()) {
+        // Exactly the picture as drawn at that size.
+        QCOMPARE(pixels_of(shown), pixels_of(high_density_file));
+    } else if (device == ordinary_file.width()) {
+        QCOMPARE(pixels_of(shown), pixels_of(ordinary_file));
+    }
+}
+
+void TestResources::pictures_provided_in_part_data() {
+    QTest::addColumn<ImageLoader>("loader");
+    QTest::addColumn<QStringList>("files");  // "name:kind", kind one of ordinary, dense, garbage
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QStringList>("expected_loads");
+    QTest::addColumn<QColor>("expected_colour");  // invalid: no picture
+    QTest::addColumn<QSize>("expected_size");     // in device pixels
+
+    const QColor from_ordinary(Qt::red);
+    const QColor from_dense(Qt::blue);
+    for (const ImageLoader loader : {ImageLoader::imaging_library, ImageLoader::toolkit}) {
+        const auto row = [loader](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", loader_name(loader), name) << loader;
+        };
+        // A picture given only at 1× still shows, enlarged to the device pixels it covers.
+        row("only the ordinary file, at 2")
+            << QStringList{"logo.png:ordinary"} << 2.0 << QStringList{"logo.png@200"}
+            << from_ordinary << QSize(200, 100);
+        row("only the ordinary file, at 1.5")
+            << QStringList{"logo.png:ordinary"} << 1.5 << QStringList{"logo.png@150"}
+            << from_ordinary << QSize(150, 75);
+        row("only the high-density file, at 1")
+            << QStringList{"logo@2x.png:dense"} << 1.0 << QStringList{"logo@2x.png@100"}
+            << from_dense << QSize(100, 50);
+        row("both, at 1.5") << QStringList{"logo.png:ordinary", "logo@2x.png:dense"} << 1.5
+                            << QStringList{"logo@2x.png@150"} << from_dense << QSize(150, 75);
+        // A high-density file that does not load leaves the ordinary one to show, and the
+        // other way round.
+        row("broken high-density file, at 2")
+            << QStringList{"logo.png:ordinary", "logo@2x.png:garbage"} << 2.0
+            << QStringList{"logo@2x.png@200", "logo.png@200"} << from_ordinary << QSize(200, 100);
+        row("broken ordinary file, at 1")
+            << QStringList{"logo.png:garbage", "logo@2x.png:dense"} << 1.0
+            << QStringList{"logo.png@100", "logo@2x.png@100"} << from_dense << QSize(100, 50);
+        // Missing pictures are tried once under the ordinary name, as at 100 %.
+        row("neither, at 2") << QStringList{} << 2.0 << QStringList{"logo.png@200"} << QColor()
+                             << QSize();
+        row("both broken, at 2") << QStringList{"logo.png:garbage", "logo@2x.png:garbage"} << 2.0
+                                 << QStringList{"logo@2x.png@200", "logo.png@200"} << QColor()
+                                 << QSize();
+    }
+}
+
+void TestResources::pictures_provided_in_part() {
+    QFETCH(ImageLoader, loader);
+    QFETCH(QStringList, files);
+    QFETCH(double, ratio);
+    QFETCH(QStringList, expected_loads);
+    QFETCH(QColor, expected_colour);
+    QFETCH(QSize, expected_size);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
+    // The ordinary file red at 200 × 100, the high-density one blue at twice that: the colour
+    // tells which file shows, and neither is 100 wide, so every size below comes from scaling.
+    for (const QString& file : files) {
+        const QString name = file.section(QLatin1Char(':'), 0, 0);
+        const QString kind = file.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("garbage")) {
+            QVERIFY(!save_bytes(dir_.path(), name, "no picture").isEmpty());
+            continue;
+        }
+        const bool dense = kind == QLatin1String("dense");
+        QImage picture(dense ? 400 : 200, dense ? 200 : 100, QImage::Format_ARGB32);
+        picture.fill(dense ? Qt::blue : Qt::red);
+        QVERIFY(!save_png(dir_.path(), name, picture).isEmpty());
+    }
+    set_resource_folder_override(dir_.path());
+
+    QStringList loads;
+    const QPixmap shown = load_picture_at_ratio(QStringLiteral("logo.png"), 100, ratio,
+                                                recording_loader(loader, ratio, loads));
+    QCOMPARE(loads, expected_loads);
+    QCOMPARE(shown.isNull(), !expected_colour.isValid());
+    if (shown.isNull()) {
+        return;
+    }
+    QCOMPARE(shown.size(), expected_size);
+    QCOMPARE(shown.deviceIndependentSize().width(), 100.0);
+    QVERIFY(qAbs(shown.deviceIndependentSize().height() - 50.0) <= 0.5);
+    const QImage pixels = pixels_of(shown);
+    QCOMPARE(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2), expected_colour);
+}
+
+void TestResources::no_picture_for_no_width_data() {
+    QTest::addColumn<ImageLoader>("loader");
+    QTest::addColumn<double>("ratio");
+    for (const ImageLoader loader : {ImageLoader::imaging_library, ImageLoader::toolkit}) {
+        for (const double ratio : {1.0, 2.0}) {
+            QTest::addRow("%s, ratio %g", loader_name(loader), ratio) << loader << ratio;
+        }
+    }
+}
+
+void TestResources::no_picture_for_no_width() {
+    // Above a ratio of 1 the toolkit decodes the whole picture without being given the width,
+    // and still refuses a width below 1 as at 100 %.
+    QFETCH(ImageLoader, loader);
+    QFETCH(double, ratio);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
+    const QString path = save_png(dir_.path(), QStringLiteral("logo.png"), distinct_pixels(8, 8));
+    QVERIFY(!load_picture_file_with(loader, path, 8, ratio).isNull());
+    QVERIFY(load_picture_file_with(loader, path, 0, ratio).isNull());
+    QVERIFY(load_picture_file_with(loader, path, -8, ratio).isNull());
 }
 
 QTEST_MAIN(TestResources)

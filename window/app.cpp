@@ -3,22 +3,24 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "resources/resource_folder.h"
 #include "window/credit_address.h"
+#include "window/page_palette.h"
 #include "window/page_texts.h"
+#include "window/screen_fit.h"
 #include "window/scroll_page.h"
 
 namespace pelmira {
 
 namespace {
-constexpr int kInitialWidth = 900;
-constexpr int kInitialHeight = 720;
-constexpr int kMinimumWidth = 880;
-constexpr int kMinimumHeight = 700;
+constexpr QSize kInitialSize(900, 720);
+constexpr QSize kMinimumSize(880, 700);
 constexpr int kCounterStartDelayMs = 200;
 constexpr std::array kPageLanguages = {Language::zh, Language::en};
 }  // namespace
@@ -34,8 +36,12 @@ void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
 
 App::App() {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
-    resize(kInitialWidth, kInitialHeight);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Until the window exists, its frame is assumed; the first show fits it again with the real
+    // frame.
+    const QSize available = _available_area().size();
+    fitted_minimum_ = fit_within(kMinimumSize, available, kAssumedWindowFrame);
+    setMinimumSize(fitted_minimum_);
+    resize(fit_within(kInitialSize, available, kAssumedWindowFrame));
     _init_shared_vars();
     _build_tabs();
     _keep_focus_across_pages();
@@ -52,6 +58,45 @@ App::~App() {
     // The pages' widgets are deleted after this object's members; the focus moves that their
     // deletion makes must no longer reach the followed field.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+QRect App::_available_area() const {
+    const QScreen* screen = this->screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void App::_fit_to_screen(bool move_inside) {
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    // Some window systems tell the frame only once the window is decorated.
+    if (frame.isNull()) {
+        frame = kAssumedWindowFrame;
+    }
+    const QRect available = _available_area();
+    // A minimum that someone else has set since is theirs to keep.
+    if (minimumSize() == fitted_minimum_) {
+        fitted_minimum_ = fit_within(kMinimumSize, available.size(), frame);
+        setMinimumSize(fitted_minimum_);
+    }
+    resize(fit_within(size(), available.size(), frame));
+    if (!move_inside) {
+        return;
+    }
+    const QRect frame_rect = QRect(pos(), size()).marginsAdded(frame);
+    // Moved only when it would stick out: otherwise the window system places it as it likes.
+    if (!available.isEmpty() && !available.contains(frame_rect)) {
+        move(start_inside(frame_rect, available));
+    }
+}
+
+void App::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (fitted_to_frame_ || windowHandle() == nullptr) {
+        return;
+    }
+    fitted_to_frame_ = true;
+    _fit_to_screen(true);
+    // A window moved to another screen may find less room there.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { _fit_to_screen(false); });
 }
 
 void App::_init_shared_vars() {
@@ -174,6 +219,13 @@ void App::_keep_focus_across_pages() {
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
+    // The application hears first of a new system palette, before its widgets take it.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        for (LanguagePage* page : pages_) {
+            keep_page_light(page);
+        }
+        return false;
+    }
     if (event->type() != QEvent::Wheel) {
         return false;
     }

@@ -72,10 +72,18 @@ public:
     std::function<bool(const QUrl&)> open_url = QDesktopServices::openUrl;
 
 protected:
-    // The wheel anywhere in the window scrolls the page whose tab is selected.
+    // The wheel anywhere in the window scrolls the page whose tab is selected; a new system
+    // palette gives the pages theirs.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The room the window's screen leaves for windows: no size when it reports none.
+    QRect _available_area() const;
+    // Shrinks the minimum and the current size, frame included, to the screen's available area
+    // where it is smaller than they are; with `move_inside`, also moves a window that would
+    // stick out of that area into it.
+    void _fit_to_screen(bool move_inside);
     LanguagePage* _current_page() const;
     // Keyboard focus follows the user from page to page: the twin of the focused field.
     void _keep_focus_across_pages();
@@ -86,6 +94,9 @@ private:
     PagePictures pictures_;
     std::array<LanguagePage*, 2> pages_{};
     std::optional<std::pair<LanguagePage*, int>> followed_field_;
+    bool fitted_to_frame_ = false;
+    // The minimum size the window gave itself to fit its screen.
+    QSize fitted_minimum_;
 };
 
 }  // namespace pelmira

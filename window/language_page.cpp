@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "counter/usage_text.h"
+#include "window/page_palette.h"
 #include "window/page_texts.h"
 #include "window/scroll_page.h"
 #include "window/widget_style.h"
@@ -18,6 +19,8 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
     : QWidget(parent), language_(language) {
     setObjectName(QStringLiteral("page_") + QLatin1String(language_code(language)));
     slots_.res.set(QString::fromUtf8(texts().result_initial));
+    // Light under any system palette (and again whenever it changes: see App::eventFilter).
+    keep_page_light(this);
     if (language == Language::zh) {
         // Chinese glyph shapes for every widget of the page where the default font has none.
         setFont(page_font(font()));

@@ -9,6 +9,7 @@
 #include "window/page_pictures.h"
 #include "window/page_texts.h"
 #include "window/widget_style.h"
+#include "window/wrap_label.h"
 
 namespace pelmira {
 
@@ -32,8 +33,7 @@ void LanguagePage::_build_footer(QWidget* inner, PagePictures& pictures) {
 
     // Loaded by the first page that succeeds and shared by every later page.
     if (pictures.face.isNull()) {
-        pictures.face =
-            load_page_picture(page_picture_path(QStringLiteral("face.png")), kFaceWidth);
+        pictures.face = load_page_picture(QStringLiteral("face.png"), kFaceWidth);
     }
     if (!pictures.face.isNull()) {
         add(picture_label(pictures.face, QString::fromUtf8(kCreditText), block));

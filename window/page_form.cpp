@@ -20,6 +20,7 @@
 #include "window/language_page.h"
 #include "window/page_texts.h"
 #include "window/widget_style.h"
+#include "window/wrap_label.h"
 
 namespace pelmira {
 

@@ -31,8 +31,7 @@ void LanguagePage::_build_header(QWidget* inner, PagePictures& pictures) {
     layout->setSpacing(0);
     const auto add = [layout](QWidget* item) { layout->addWidget(item, 0, Qt::AlignVCenter); };
 
-    const QString logo_path = page_picture_path(QStringLiteral("logo.png"));
-    const QPixmap logo = load_page_picture(logo_path, kLogoWidth);
+    const QPixmap logo = load_page_picture(QStringLiteral("logo.png"), kLogoWidth);
     if (!logo.isNull()) {
         add(picture_label(logo, QString::fromUtf8(texts().logo_name), row));
         pictures.logos.append(logo);
@@ -41,14 +40,14 @@ void LanguagePage::_build_header(QWidget* inner, PagePictures& pictures) {
         // loads its own, larger copy; later pages reuse the shared one.
         const QPixmap fallback =
             pictures.face.isNull()
-                ? load_page_picture(page_picture_path(QStringLiteral("face.png")),
-                                    kFallbackFaceWidth)
+                ? load_page_picture(QStringLiteral("face.png"), kFallbackFaceWidth)
                 : pictures.face;
         if (!fallback.isNull()) {
             add(picture_label(fallback, QString::fromUtf8(kCreditText), row));
             pictures.fallbacks.append(fallback);
         }
 
+        const QString logo_path = page_picture_path(QStringLiteral("logo.png"));
         QLabel* hint = plain_label(
             QStringLiteral("[logo.* not found]\nTried: ") + QDir::toNativeSeparators(logo_path),
             row);

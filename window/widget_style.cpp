@@ -1,10 +1,6 @@
 #include "window/widget_style.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QPalette>
-#include <QTextLayout>
-#include <QTextOption>
 
 namespace pelmira {
 
@@ -52,54 +48,6 @@ QLabel* plain_label(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
-}
-
-WrapLabel::WrapLabel(int wrap_length, QWidget* parent) : QLabel(parent), wrap_length_(wrap_length) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-QSizeF WrapLabel::lay_out(QTextLayout& layout) const {
-    QString text = this->text();
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout.setText(text);
-    layout.setFont(font());
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const qreal leading = fontMetrics().leading();
-    qreal height = 0;
-    qreal width = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrap_length_);
-        height += leading;
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        width = std::max(width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return QSizeF(width, std::max<qreal>(height, fontMetrics().height()));
-}
-
-QSize WrapLabel::sizeHint() const {
-    QTextLayout layout;
-    const QSize text_size = lay_out(layout).toSize() + QSize(1, 0);
-    const QMargins margins = contentsMargins();
-    return text_size.grownBy(margins);
-}
-
-QSize WrapLabel::minimumSizeHint() const {
-    return sizeHint();
-}
-
-void WrapLabel::paintEvent(QPaintEvent*) {
-    QTextLayout layout;
-    lay_out(layout);
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, contentsRect().topLeft());
 }
 
 }  // namespace pelmira

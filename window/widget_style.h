@@ -1,10 +1,9 @@
-// Small helpers for the look the pages give their widgets: fonts, text colours, wrapping.
+// Small helpers for the look the pages give their widgets: fonts and text colours.
 #pragma once
 
 #include <QFont>
 #include <QLabel>
 
-class QTextLayout;
 class QWidget;
 
 namespace pelmira {
@@ -34,25 +33,5 @@ QLabel* picture_label(const QPixmap& picture, const QString& accessible_name,
 
 // A plain-text label (never read as markup).
 QLabel* plain_label(const QString& text, QWidget* parent = nullptr);
-
-// A label that wraps its lines at a fixed length in pixels and is otherwise as wide as its
-// longest line.
-class WrapLabel : public QLabel {
-    Q_OBJECT
-public:
-    WrapLabel(int wrap_length, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return false; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    // Lays the text out in lines no longer than the wrap length, breaking at word boundaries
-    // and, for a word longer than a line, inside the word. Returns the size of the text.
-    QSizeF lay_out(QTextLayout& layout) const;
-    int wrap_length_;
-};
 
 }  // namespace pelmira

@@ -33,7 +33,8 @@ deb="${packages[0]}"
 # A package that lacks a part of the desktop install is never handed on.
 contents="$(dpkg-deb --contents "$deb" | awk '{print $6}')"
 app_id="$(sed -n 's/^set(PELMIRA_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")"
-expected=(./usr/lib/pelmira/pelmira ./usr/lib/pelmira/logo.png ./usr/lib/pelmira/face.png
+expected=(./usr/lib/pelmira/pelmira ./usr/lib/pelmira/logo.png ./usr/lib/pelmira/logo@2x.png
+          ./usr/lib/pelmira/face.png ./usr/lib/pelmira/face@2x.png
           ./usr/bin/pelmira "./usr/share/applications/$app_id.desktop"
           "./usr/share/metainfo/$app_id.metainfo.xml")
 for size in 16 24 32 48 64 128 256; do

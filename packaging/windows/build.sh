@@ -8,7 +8,8 @@
 #   5. dist/Pelmira-<version>-windows-x64.zip, a folder that runs from anywhere, and
 #      dist/Pelmira-<version>-setup.exe, a per-user NSIS installer;
 #   6. both checked under Wine on a virtual display: the zip unpacked anywhere starts; silent
-#      install, the program's window and a screenshot, silent uninstall.
+#      install, the program's window and a screenshot, silent uninstall; one more screenshot at
+#      150 % scaling on a 1280×720 screen, where the whole window must fit.
 # Installs the Debian packages it needs. Exits non-zero, naming the step, on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -138,6 +139,9 @@ step "checking the zip and the installer under Wine"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
     "$here/check-under-wine.sh" "$zip" "$setup" "$windows_build/wine-check" \
     "$dist/pelmira-windows-screenshot.png"
+step "a screenshot at 150 % scaling"
+"$here/screenshot-scaled.sh" "$zip" "$windows_build/wine-check" 1.5 1280x720 \
+    "$dist/pelmira-windows-150.png"
 
 step "done"
 size() { du -h "$1" | cut -f1; }
@@ -149,6 +153,6 @@ Qt $(basename "$qt_windows") for Windows: $([[ $qt_minutes -gt 0 ]] && echo "bui
 tests under Wine: $passed; $skipped cases skipped, each named above with its reason
 zip:       $zip ($(size "$zip"))
 installer: $setup ($(size "$setup"); goal at most 25 MB)
-screenshot: $dist/pelmira-windows-screenshot.png
+screenshots: $dist/pelmira-windows-screenshot.png, $dist/pelmira-windows-150.png (150 %)
 total time: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s
 SUMMARY

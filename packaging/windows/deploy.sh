@@ -15,7 +15,7 @@ strip=x86_64-w64-mingw32-strip
 rm -rf "$stage"
 mkdir -p "$stage"
 cp "$program" "$stage/pelmira.exe"
-cp "$root/assets/logo.png" "$root/assets/face.png" "$stage/"
+cp "$root"/assets/{logo,logo@2x,face,face@2x}.png "$stage/"
 for module in Core Gui Widgets Network; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
 done
