@@ -37,10 +37,12 @@ window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) 
 [[ -n "$window" ]] || fail "no window appeared within 120 s"
 sleep 3  # the first frames, and the usage line once the offline answer is in
 import -window root "$picture"
-# The window's outer edges, frame included, on the screen.
+# The window on the screen: Wine draws no frame of its own here, but leaves the title bar's room
+# above the window. At a fractional scale, the window's logical edges land between pixels and
+# round outwards by up to one.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r screen_width screen_height <<<"${screen_size/x/ }"
-(( X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height )) ||
+(( X >= 0 && Y >= 0 && X + WIDTH <= screen_width + 1 && Y + HEIGHT <= screen_height + 1 )) ||
     fail "the window (${WIDTH}x${HEIGHT} at $X,$Y) does not fit the ${screen_size} screen"
 wine taskkill /im pelmira.exe >/dev/null
 for _ in $(seq 100); do
