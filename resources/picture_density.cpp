@@ -66,7 +66,9 @@ QPixmap load_picture_file(const QString& path, int width, double ratio) {
 }
 
 QPixmap fit_to_ratio(QPixmap picture, int logical_width, double ratio) {
-    if (picture.isNull() || logical_width <= 0) {
+    // At a ratio of 1 a picture is shown as its loader gave it, as it always was, even where the
+    // toolkit's whole-number subsample could not reach the width (a 100 px file at 120).
+    if (picture.isNull() || logical_width <= 0 || !(ratio > 1.0)) {
         return picture;
     }
     const int width = device_width(logical_width, ratio);

@@ -40,9 +40,9 @@ QPixmap load_picture_file_with(ImageLoader loader, const QString& path, int widt
 
 // `picture` as shown `logical_width` wide at `ratio`: scaled smoothly to exactly
 // device_width(logical_width, ratio) pixels wide unless it already is, its height in proportion,
-// with its device pixel ratio set so that it measures `logical_width` logical pixels. This also
-// brings the toolkit's subsample at a ratio of 1 to the width it could not reach (a 100 px file
-// at 120). A null picture, or a logical width below 1, leaves the picture as it is.
+// with its device pixel ratio set so that it measures `logical_width` logical pixels. A null
+// picture, a logical width below 1, or a ratio not above 1 leaves the picture as it is: at 100 %
+// the toolkit's subsample keeps the width it reaches (a 100 px file asked for at 120 stays 100).
 QPixmap fit_to_ratio(QPixmap picture, int logical_width, double ratio);
 
 // The picture `name` for showing `logical_width` wide at `ratio`: the files of picture_files()

@@ -893,13 +893,19 @@ void TestResources::shipped_pictures_at_screen_ratios() {
     QVERIFY(device >= logical_width * ratio);
     const QString source = ratio == 1.0 ? name : high_density_name(name);
     QCOMPARE(loads, QStringList{source + QLatin1Char('@') + QString::number(device)});
+    if (ratio == 1.0) {
+        // At 100 % the picture is the loader's, as it always was: the toolkit's subsample leaves
+        // the 100 px face 100 wide where 120 is asked for.
+        QCOMPARE(pixels_of(shown), pixels_of(load_image_with(loader, *ordinary, device)));
+        QCOMPARE(shown.devicePixelRatio(), 1.0);
+        return;
+    }
     QCOMPARE(shown.size(), QSize(device, device));
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(logical_width, logical_width));
 
-    // That file loaded directly at the device width. The toolkit's subsample reaches it only at
-    // 100 % and only from a file of that width (not the 100 px face at 120); otherwise the whole
-    // picture is brought to the width by smooth scaling.
+    // That file loaded directly at the device width. Where the toolkit's subsample cannot reach
+    // that width, the whole picture is brought to it by smooth scaling.
     const QString path = ratio == 1.0 ? *ordinary : *high_density;
     if (loader == ImageLoader::imaging_library) {
         QCOMPARE(pixels_of(shown), pixels_of(load_image_with(loader, path, device)));
