@@ -15,7 +15,6 @@ setup="$(realpath "$2")"
 screenshot="$(realpath "$4")"
 source "$here/wine-env.sh"
 export WINEPREFIX="$(realpath "$3")"
-export LC_ALL=C.UTF-8  # so that Wine passes the Chinese folder name through whole
 title='Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelmira'
 

@@ -11,7 +11,6 @@ scale="$3"
 screen_size="$4"
 picture="$(realpath "$5")"
 source "$here/wine-env.sh"
-export LC_ALL=C.UTF-8
 
 fail() {
     echo "scaled screenshot: $*" >&2

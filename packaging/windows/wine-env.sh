@@ -1,6 +1,9 @@
 # Sourced by the Windows build scripts: the Wine settings shared by the tests and the checks.
 # With qt_windows (the cross-built Qt) set, also the DLL search path for the build's programs.
 export WINEARCH=win64
+# Wine turns Unix file names into Windows ones through the locale: under the C locale of a fresh
+# machine or CI, a Chinese folder name would not survive. C.UTF-8 is on every Debian system.
+export LC_ALL=C.UTF-8
 export WINEDEBUG=-all
 # No Mono or Gecko download prompts: the programs under test need neither.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
