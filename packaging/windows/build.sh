@@ -102,7 +102,12 @@ fi
 # its reason, and on failure the failing checks.
 test_log="$windows_build/tests.log"
 # Wine's server and its background services start with the first program and would hold that
-# test's output open (and CTest waiting) until the last test ends; start them here instead.
+# test's output open (and CTest waiting) until the last test ends; start them here instead. A
+# server left by an earlier run that stopped halfway goes first, and this one goes however this
+# run ends.
+wineserver --kill >/dev/null 2>&1 || true
+trap 'status=$?; WINEPREFIX="$windows_build/wine-tests" wineserver --kill >/dev/null 2>&1
+      [[ $status -eq 0 ]] || echo "windows build FAILED at step: $current_step" >&2' EXIT
 wineserver --persistent
 wine cmd /c exit >/dev/null 2>&1
 tests_passed=true
