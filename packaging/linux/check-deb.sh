@@ -81,7 +81,13 @@ start_unpacked() {
 # stop_unpacked: asks the program to stop as a session end does and expects a clean end within
 # ten seconds.
 stop_unpacked() {
-    kill -TERM "$program"
+    if ! kill -TERM "$program" 2>/dev/null; then
+        local early=0
+        wait "$waited" || early=$?
+        program=""
+        waited=""
+        fail "the unpacked program ended by itself before it was asked to (status $early)"
+    fi
     for _ in $(seq 100); do
         kill -0 "$waited" 2>/dev/null || break
         sleep 0.1

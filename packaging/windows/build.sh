@@ -106,7 +106,7 @@ test_log="$windows_build/tests.log"
 # server left by an earlier run that stopped halfway goes first, and this one goes however this
 # run ends.
 wineserver --kill >/dev/null 2>&1 || true
-trap 'status=$?; WINEPREFIX="$windows_build/wine-tests" wineserver --kill >/dev/null 2>&1
+trap 'status=$?; WINEPREFIX="$windows_build/wine-tests" wineserver --kill >/dev/null 2>&1 || true
       [[ $status -eq 0 ]] || echo "windows build FAILED at step: $current_step" >&2' EXIT
 wineserver --persistent
 wine cmd /c exit >/dev/null 2>&1
