@@ -36,12 +36,12 @@ void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
 
 App::App() {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
-    // Until the window exists, its frame is assumed; the first show fits it again with the real
+    fitted_minimum_ = kMinimumSize;
+    setMinimumSize(kMinimumSize);
+    resize(kInitialSize);
+    // Until the window exists its frame is assumed; the first show fits it again with the real
     // frame.
-    const QSize available = _available_area().size();
-    fitted_minimum_ = fit_within(kMinimumSize, available, kAssumedWindowFrame);
-    setMinimumSize(fitted_minimum_);
-    resize(fit_within(kInitialSize, available, kAssumedWindowFrame));
+    _fit_to_screen(false);
     _init_shared_vars();
     _build_tabs();
     _keep_focus_across_pages();

@@ -44,13 +44,7 @@ check_window() {
         fail "the window is titled '$(xdotool getwindowname "$window")'"
     sleep 3  # the first frames, and the usage line once the offline answer is in
     [[ -z "$picture" ]] || import -window "$window" "$picture"
-    wine taskkill /im pelmira.exe >/dev/null
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$program" 2>/dev/null && fail "$program_path did not close within 20 s"
-    wait "$program" || fail "$program_path ended with status $?"
+    close_pelmira "$program" || fail "$program_path did not close cleanly"
     echo "window '$title' shown${picture:+ (screenshot $picture)}; closed cleanly"
 }
 

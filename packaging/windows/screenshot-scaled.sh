@@ -43,13 +43,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r screen_width screen_height <<<"${screen_size/x/ }"
 (( X >= 0 && Y >= 0 && X + WIDTH <= screen_width + 1 && Y + HEIGHT <= screen_height + 1 )) ||
     fail "the window (${WIDTH}x${HEIGHT} at $X,$Y) does not fit the ${screen_size} screen"
-wine taskkill /im pelmira.exe >/dev/null
-for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$program" 2>/dev/null && fail "the program did not close within 20 s"
-wait "$program" || fail "the program ended with status $?"
+close_pelmira "$program" || fail "the program did not close cleanly"
 wineserver --kill 2>/dev/null || true
 rm -rf "$folder"
 echo "at scale $scale on a $screen_size screen: window ${WIDTH}x${HEIGHT} at $X,$Y ($picture)"

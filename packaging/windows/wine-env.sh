@@ -22,3 +22,21 @@ if [[ -n "${qt_windows:-}" ]]; then
         wine_dll_path+=";$(wine_path "$folder")"
     done
 fi
+
+# close_pelmira PID: asks the running pelmira.exe to close as its window's close button does
+# (taskkill without /f), and waits up to 20 s for the process PID, a child of this shell, to end
+# with status 0. Otherwise says why and returns 1.
+close_pelmira() {
+    local program="$1" status=0
+    wine taskkill /im pelmira.exe >/dev/null
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        echo "it did not close within 20 s" >&2
+        return 1
+    fi
+    wait "$program" || status=$?
+    [[ $status -eq 0 ]] || { echo "it ended with status $status" >&2; return 1; }
+}
