@@ -2,7 +2,12 @@
 
 #include <optional>
 
+#include "calculation/growth_reading.h"
+#include "calculation/pathway_wording.h"
 #include "model/brock_model.h"
+#include "model/mayo_model.h"
+#include "model/nodule_growth.h"
+#include "text/texts.h"
 
 namespace pelmira {
 
@@ -48,7 +53,7 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         return InputError{age.message()};
     }
     if (!within(age.value(), kMaxAge)) {
-        return InputError{std::string(kAgeOutOfRange)};
+        return InputError{bilingual_error(&ErrorTexts::age_out_of_range)};
     }
 
     const Reading<double> size_mm = size_mm_from(inputs);
@@ -56,7 +61,7 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         return InputError{size_mm.message()};
     }
     if (!within(size_mm.value(), kMaxSizeMm)) {
-        return InputError{std::string(kDiameterOutOfRange)};
+        return InputError{bilingual_error(&ErrorTexts::diameter_out_of_range)};
     }
 
     const Reading<long long> count = read_whole_number(inputs.count);
@@ -64,7 +69,7 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         return InputError{count.message()};
     }
     if (count.value() <= 0 || count.value() > kMaxCount) {
-        return InputError{std::string(kCountOutOfRange)};
+        return InputError{bilingual_error(&ErrorTexts::count_out_of_range)};
     }
 
     const bool female = inputs.sex == "female";
@@ -75,6 +80,12 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         return ModelFailure{};
     }
 
+    const Reading<std::optional<GrowthInputs>> growth = read_growth_inputs(
+        {inputs.vdt_first, inputs.vdt_second, inputs.vdt_unit, inputs.vdt_days});
+    if (!growth) {
+        return InputError{growth.message()};
+    }
+
     ResultDetails details{age.value(),       female,          inputs.family_history,
                           inputs.emphysema,  size_mm.value(), inputs.type,
                           inputs.upper_lobe, count.value(),   inputs.spiculation,
@@ -83,10 +94,37 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         // The volume as typed; it read successfully above, since volume mode took the size from it.
         details.volume = VolumeNote{read_decimal(inputs.volume).value(), inputs.volume_unit};
     }
-
     const double pct = rounded_percentage(result->p);
-    return CalculationResult{word_result(Language::zh, pct, details),
-                             word_result(Language::en, pct, details)};
+    CalculationResult texts{{.brock = word_result(Language::zh, pct, details)},
+                            {.brock = word_result(Language::en, pct, details)}};
+
+    if (const std::optional<FdgUptake> uptake = fdg_uptake_from_code(inputs.uptake)) {
+        const RiskEstimate mayo =
+            mayo_probability(age.value(), inputs.smoker, inputs.extrathoracic_cancer,
+                             size_mm.value(), inputs.spiculation, inputs.upper_lobe);
+        const HerderFigures figures{.smoker = inputs.smoker,
+                                    .extrathoracic_cancer = inputs.extrathoracic_cancer,
+                                    .uptake = *uptake,
+                                    .mayo = mayo,
+                                    .herder = herder_probability(mayo.p, *uptake),
+                                    .type = inputs.type,
+                                    .size_mm = size_mm.value()};
+        texts.zh.herder = word_herder(Language::zh, figures);
+        texts.en.herder = word_herder(Language::en, figures);
+    }
+
+    if (const std::optional<GrowthInputs>& scans = growth.value()) {
+        const GrowthFigures figures{
+            .earlier_mm3 = scans->earlier_mm3,
+            .later_mm3 = scans->later_mm3,
+            .days = scans->days,
+            .change_pct = volume_change_percent(scans->earlier_mm3, scans->later_mm3),
+            .doubling_days =
+                volume_doubling_time_days(scans->earlier_mm3, scans->later_mm3, scans->days)};
+        texts.zh.growth = word_growth(Language::zh, figures);
+        texts.en.growth = word_growth(Language::en, figures);
+    }
+    return texts;
 }
 
 }  // namespace pelmira

@@ -1,5 +1,6 @@
-// The Calculate action without widgets: from the thirteen input-state values to the result,
-// advice and detail texts of both pages, or the one input error to report.
+// The Calculate action without widgets: from the input-state values to the result, advice and
+// detail texts of both pages (the Brock estimate, the risk after PET-CT and the growth between two
+// scans), or the one input error to report.
 #pragma once
 
 #include <string>
@@ -25,18 +26,30 @@ struct FormInputs {
     bool upper_lobe = false;
     std::string count = "1";
     bool spiculation = false;
+    // After PET-CT.
+    bool smoker = false;
+    bool extrathoracic_cancer = false;
+    std::string uptake = "not-done";
+    // Growth between two scans.
+    std::string vdt_first;
+    std::string vdt_second;
+    std::string vdt_unit = "mm";
+    std::string vdt_days;
 };
 
-// Range messages, in the order in which the checks run.
-inline constexpr std::string_view kAgeOutOfRange = "年齡/ Age out of range";
-inline constexpr std::string_view kDiameterOutOfRange = "直徑（mm）/ Diameter out of range";
-inline constexpr std::string_view kCountOutOfRange = "結節數量/ Count out of range";
+// The lines of one page: each step's result, advice and detail. A step without a result
+// (no PET-CT, no growth inputs) has empty lines.
+struct PageResult {
+    ResultTexts brock;
+    ResultTexts herder;
+    ResultTexts growth;
+};
 
 struct CalculationResult {
-    ResultTexts zh;
-    ResultTexts en;
+    PageResult zh;
+    PageResult en;
 
-    const ResultTexts& in(Language language) const { return language == Language::zh ? zh : en; }
+    const PageResult& in(Language language) const { return language == Language::zh ? zh : en; }
 };
 
 // The first failing check, with the text of the error box.
@@ -54,6 +67,8 @@ using CalculationOutcome = std::variant<CalculationResult, InputError, ModelFail
 // 10 in cm), or the equivalent spherical diameter of the volume (times 1000 in cm³).
 Reading<double> size_mm_from(const FormInputs& inputs);
 
+// The Brock checks and the model come first, and their failure ends the action; then the growth
+// entries are checked. Only when every check passed are the texts written.
 CalculationOutcome calculate(const FormInputs& inputs);
 
 }  // namespace pelmira

@@ -1,5 +1,5 @@
-// The wording of a result: the result line, the BTS advice line and the detail line, in each
-// page language, character for character.
+// The wording of the Brock result: the result line, the BTS advice line and the detail line, in
+// each page language, from the language's text table.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ double rounded_percentage(double p);
 // intermediate; 70.003 shows 70.00 and is still intermediate.
 RiskBand risk_band(double pct);
 
+// The three lines of one result; all empty when there is no result to show.
 struct ResultTexts {
     std::string res;
     std::string prompt;
@@ -46,10 +47,6 @@ struct ResultDetails {
     double p;
     std::optional<VolumeNote> volume;
 };
-
-// Nodule type codes in words; a text outside the three codes is shown unchanged.
-std::string_view type_map_zh(std::string_view type);
-std::string_view type_map_en(std::string_view type);
 
 std::string advice_line(Language language, RiskBand band);
 ResultTexts word_result(Language language, double pct, const ResultDetails& details);

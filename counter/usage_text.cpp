@@ -1,14 +1,17 @@
 #include "counter/usage_text.h"
 
+#include "text/texts.h"
+
 namespace pelmira {
 
 std::string usage_text(Language language, std::optional<long long> total) {
-    const bool chinese = language == Language::zh;
+    const UsageTexts& texts = texts_for(language).usage;
     if (!total) {
-        return chinese ? "全球使用次數：離線" : "Global launches: offline";
+        return std::string(texts.offline);
     }
-    const std::string digits = std::to_string(*total);
-    return chinese ? "使用次數：" + digits + " 次" : "Global launches: " + digits;
+    std::string text(texts.before_total);
+    text.append(std::to_string(*total)).append(texts.after_total);
+    return text;
 }
 
 std::string usage_text(std::string_view language, std::optional<long long> total) {

@@ -74,9 +74,7 @@ std::optional<BrockResult> brock_probability(double age, bool female, bool famil
     if (!lo) {
         return std::nullopt;
     }
-    // odds / (1 + odds), not 1 / (1 + e^-lo), which rounds differently.
-    const double odds = std::exp(*lo);
-    return BrockResult{odds / (1.0 + odds), *lo};
+    return estimate_from_log_odds(*lo);
 }
 
 double volume_to_equiv_diameter_mm(double volume_mm3) {

@@ -9,16 +9,14 @@
 #include <optional>
 #include <string_view>
 
+#include "model/risk_estimate.h"
+
 namespace pelmira {
 
 // The double nearest pi; the volume conversion uses no other value.
 inline constexpr double PI = 3.141592653589793;
 
-// Probability and log-odds of one evaluation, the probability first.
-struct BrockResult {
-    double p;
-    double lo;
-};
+using BrockResult = RiskEstimate;
 
 // Log-odds of malignancy. No value when the size in centimetres is zero (a size of zero, or one
 // so small that its tenth underflows), since zero cannot be raised to the power -0.5.

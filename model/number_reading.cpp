@@ -11,30 +11,16 @@
 #include <system_error>
 
 #include "model/unicode_tables.h"
+#include "text/texts.h"
 #include "text/utf8.h"
 
 namespace pelmira {
 
 namespace {
 
-// The readers' failure messages; {text} stands for the field text exactly as typed.
-constexpr std::string_view kNotADecimalFormat =
-    "不是有效的數字：「{text}」/ Not a valid number: \"{text}\"";
-constexpr std::string_view kNotAWholeNumberFormat =
-    "不是有效的整數：「{text}」/ Not a valid whole number: \"{text}\"";
-
-std::string fill_in_text(std::string_view format, std::string_view text) {
-    constexpr std::string_view kPlaceholder = "{text}";
-    std::string message;
-    message.reserve(format.size() + 2 * text.size());
-    std::size_t from = 0;
-    for (std::size_t at = format.find(kPlaceholder); at != std::string_view::npos;
-         at = format.find(kPlaceholder, from)) {
-        message.append(format.substr(from, at - from)).append(text);
-        from = at + kPlaceholder.size();
-    }
-    message.append(format.substr(from));
-    return message;
+// The reader's failure message in both languages, with the field text exactly as typed.
+std::string failure_message(std::string_view ErrorTexts::*error, std::string_view text) {
+    return fill_in(bilingual_error(error), {{"text", text}});
 }
 
 // One character of the field as the readers see it.
@@ -206,9 +192,20 @@ long long leading_digit_exponent(std::string_view mantissa, long long exponent) 
 
 }  // namespace
 
+bool is_blank(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Symbol symbol = symbol_at(text, at);
+        if (symbol.kind != Symbol::Kind::space) {
+            return false;
+        }
+        at += symbol.length;
+    }
+    return true;
+}
+
 Reading<double> read_decimal(std::string_view text) {
     const auto fail = [&] {
-        return Reading<double>::failure(fill_in_text(kNotADecimalFormat, text));
+        return Reading<double>::failure(failure_message(&ErrorTexts::not_a_number, text));
     };
     AsciiBuffer buffer(text.size());
     Scanner scan(text, buffer.data());
@@ -276,7 +273,7 @@ Reading<double> read_decimal(std::string_view text) {
 
 Reading<long long> read_whole_number(std::string_view text) {
     const auto fail = [&] {
-        return Reading<long long>::failure(fill_in_text(kNotAWholeNumberFormat, text));
+        return Reading<long long>::failure(failure_message(&ErrorTexts::not_a_whole_number, text));
     };
     AsciiBuffer buffer(text.size());
     Scanner scan(text, buffer.data());

@@ -41,4 +41,7 @@ Reading<double> read_decimal(std::string_view text);
 // the 64-bit range saturates to the nearest 64-bit bound, so it reads as a count out of range.
 Reading<long long> read_whole_number(std::string_view text);
 
+// True when the text is empty or holds only the white space that the readers ignore.
+bool is_blank(std::string_view text);
+
 }  // namespace pelmira

@@ -24,6 +24,13 @@ void InputState::assign(const FormInputs& values) {
     upper_var.set(values.upper_lobe);
     count_var.set(QString::fromStdString(values.count));
     spic_var.set(values.spiculation);
+    smoker_var.set(values.smoker);
+    cancer_var.set(values.extrathoracic_cancer);
+    uptake_var.set(QString::fromStdString(values.uptake));
+    vdt_first_var.set(QString::fromStdString(values.vdt_first));
+    vdt_second_var.set(QString::fromStdString(values.vdt_second));
+    vdt_unit.set(QString::fromStdString(values.vdt_unit));
+    vdt_days_var.set(QString::fromStdString(values.vdt_days));
 }
 
 FormInputs InputState::inputs() const {
@@ -41,6 +48,13 @@ FormInputs InputState::inputs() const {
         .upper_lobe = upper_var.get(),
         .count = count_var.get().toStdString(),
         .spiculation = spic_var.get(),
+        .smoker = smoker_var.get(),
+        .extrathoracic_cancer = cancer_var.get(),
+        .uptake = uptake_var.get().toStdString(),
+        .vdt_first = vdt_first_var.get().toStdString(),
+        .vdt_second = vdt_second_var.get().toStdString(),
+        .vdt_unit = vdt_unit.get().toStdString(),
+        .vdt_days = vdt_days_var.get().toStdString(),
     };
 }
 

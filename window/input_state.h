@@ -1,5 +1,5 @@
-// The input state: the thirteen fields that both language pages show and edit, in the order of
-// the form. Each is an observable value, so a change by either page or by code shows at once on
+// The input state: the fields that both language pages show and edit, in the order of the
+// form (the Brock form, then the section after PET-CT, then the growth section). Each is an observable value, so a change by either page or by code shows at once on
 // both. Their defaults are those of FormInputs, the one place they are written.
 #pragma once
 
@@ -30,6 +30,13 @@ public:
     BoolVar upper_var;
     TextVar count_var;
     BoolVar spic_var;
+    BoolVar smoker_var;
+    BoolVar cancer_var;
+    TextVar uptake_var;
+    TextVar vdt_first_var;
+    TextVar vdt_second_var;
+    TextVar vdt_unit;
+    TextVar vdt_days_var;
 
 private:
     void assign(const FormInputs& values);

@@ -1,0 +1,49 @@
+// The wording of the pathway's steps after the Brock estimate, in each page language, from the
+// language's text table: the risk after PET-CT (Mayo, then Herder) and the growth between two
+// scans.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "calculation/result_wording.h"
+#include "model/herder_model.h"
+#include "model/risk_estimate.h"
+#include "text/language.h"
+
+namespace pelmira {
+
+// Everything the lines after PET-CT show.
+struct HerderFigures {
+    bool smoker;
+    bool extrathoracic_cancer;
+    FdgUptake uptake;
+    RiskEstimate mayo;
+    RiskEstimate herder;
+    // The Brock form's nodule type code and size, for the notes on the models' validity.
+    std::string_view type;
+    double size_mm;
+};
+
+// Everything the growth lines show.
+struct GrowthFigures {
+    double earlier_mm3;
+    double later_mm3;
+    long long days;
+    double change_pct;
+    std::optional<double> doubling_days;
+};
+
+enum class GrowthAdvice { not_growth, under_400, from_400_to_600, over_600 };
+
+// The BTS reading of growth, from the rounded change (one decimal) and the rounded doubling time
+// (whole days): no growth below a 25 % change or without a doubling time.
+GrowthAdvice growth_advice(double change_pct, std::optional<double> doubling_days);
+
+// The change as shown: one decimal, "+" before a positive value, "0.0" for a rounded zero.
+std::string signed_change_text(double change_pct);
+
+ResultTexts word_herder(Language language, const HerderFigures& figures);
+ResultTexts word_growth(Language language, const GrowthFigures& figures);
+
+}  // namespace pelmira

@@ -1,0 +1,165 @@
+// Every fixed text of the English page, character for character.
+#include "text/texts.h"
+
+namespace pelmira {
+
+constinit const LanguageTexts kEnglishTexts{
+    .page =
+        {
+            .tab = "English",
+            .title = "Pulmonary Nodule Malignancy Risk (Brock / PanCan / McWilliams)",
+            .logo_name = "Pelmira logo",
+            .heading_patient = "Patient Factors",
+            .age_label = "Age (years)",
+            .age_note = "Weight: 0.0287 × (Age − 62)",
+            .sex_label = "Sex",
+            .male = "Male (0)",
+            .female = "Female (+0.6011)",
+            .family_history_label = "First-degree family history of lung cancer",
+            .family_history_note = "If yes: +0.2961",
+            .emphysema_label = "Emphysema",
+            .emphysema_note = "If yes: +0.2953",
+            .heading_nodule = "Nodule Factors",
+            .size_mode_label = "Size input mode",
+            .mode_diameter = "Diameter",
+            .mode_volume = "Volume",
+            .diameter_label = "Nodule diameter",
+            .size_term_note = "Size term: -5.3854 × ( diameter(cm)^(-0.5) − 1.5811 )",
+            .volume_label = "Nodule volume",
+            .volume_hint = "Auto-convert to equivalent spherical diameter",
+            .type_label = "Nodule type",
+            .type_solid = "Solid (0)",
+            .type_part_solid = "Part-solid (+0.377)",
+            .type_nonsolid = "Nonsolid / ground-glass (−0.1276)",
+            .upper_lobe_label = "Located in upper lobe",
+            .upper_lobe_note = "Upper lobe: +0.6581",
+            .count_label = "Nodule count",
+            .count_note = "Weight: −0.0824 × (Count − 4)",
+            .spiculation_label = "Spiculation",
+            .spiculation_note = "If present: +0.7729",
+            .calculate = "Calculate",
+            .reset = "Reset",
+            .about = "About/Sources",
+            .result_initial = "Enter inputs then click Calculate",
+            .disclaimer = "This assessment is for general reference only and does not replace "
+                          "clinical judgment.",
+            .heading_herder = "After PET-CT: Herder model",
+            .smoker_label = "Current or former smoker",
+            .cancer_label = "Extrathoracic cancer diagnosed more than 5 years ago",
+            .uptake_not_done = "PET-CT not done",
+            .uptake_absent = "Absent (as background lung)",
+            .uptake_faint = "Faint (≤ mediastinal blood pool)",
+            .uptake_moderate = "Moderate (> mediastinal blood pool)",
+            .uptake_intense = "Intense (well above mediastinal blood pool)",
+            .heading_growth = "Growth between two scans: volume doubling time",
+            .earlier_size_label = "Earlier size",
+            .later_size_label = "Later size",
+            .interval_label = "Interval (days)",
+            .sources = "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); "
+                       "British Thoracic Society guideline (<10% follow-up; 10–70% PET-CT + "
+                       "Herder; >70% consider invasive management).",
+            .about_title = "About/Sources",
+            .about_message =
+                "Sources & Notes:\n"
+                "  • McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan model with "
+                "fractional polynomial size term: diameter^(-0.5)).\n"
+                "  • British Thoracic Society (BTS) guideline: <10% low risk → CT follow-up; "
+                "10–70% → PET-CT and apply Herder model; >70% → consider invasive management.\n"
+                "  • Swensen SJ, et al. Arch Intern Med 1997;157:849–855 (Mayo model: "
+                "probability before PET-CT).\n"
+                "  • Herder GJ, et al. Chest 2005;128:2490–2496 (Herder model: adds the FDG "
+                "uptake on PET-CT).\n"
+                "  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54 (BTS pulmonary "
+                "nodule guideline 2015; volume doubling time).\n"
+                "Disclaimer: This tool is for decision support only.",
+            .window_title = "Pulmonary Nodule Malignancy Risk (Brock)",
+            .error_box_title = "Input error",
+            .copy_result = "Copy result",
+        },
+    .brock =
+        {
+            .result_prefix = "Estimated malignancy risk: ",
+            .advice_low = "BTS: Low risk (<10%). CT surveillance is usually recommended.",
+            .advice_intermediate = "BTS: Intermediate risk (10–70%). Obtain PET-CT and apply the "
+                                   "Herder model to guide management.",
+            .advice_high = "BTS: High risk (>70%). Consider surgical resection or tissue "
+                           "diagnosis per MDT discussion.",
+            .age = "Age ",
+            .age_unit = "",
+            .sex = "Sex ",
+            .female = "Female",
+            .male = "Male",
+            .family_history = "Family history ",
+            .emphysema = "Emphysema ",
+            .size = "Size ",
+            .type = "Type ",
+            .upper_lobe = "Upper lobe ",
+            .count = "Count ",
+            .spiculation = "Spiculation ",
+            .yes = "Yes",
+            .no = "No",
+            .upper_yes = "Yes",
+            .upper_no = "No",
+            .type_solid = "Solid",
+            .type_part_solid = "Part-solid",
+            .type_nonsolid = "Nonsolid / ground-glass",
+            .diameter = " mm diameter",
+            .volume_open = " (from volume ",
+            .volume_close = ")",
+            .item_separator = "; ",
+            .items_end = ".\nlog-odds = ",
+            .probability = ", p = ",
+        },
+    .herder =
+        {
+            .result = "Malignancy risk after PET-CT (Herder): {pct}%",
+            .advice_low = "Herder: Low risk (<10%). CT surveillance is recommended.",
+            .advice_intermediate = "Herder: Intermediate risk (10–70%). Consider image-guided "
+                                   "biopsy, weighing individual risk and preference.",
+            .advice_high = "Herder: High risk (>70%). Consider excision or non-surgical "
+                           "treatment per MDT discussion.",
+            .mayo_line = "Mayo: Smoker {smoker}; Extrathoracic cancer {cancer}; log-odds = {lo}, "
+                         "p = {p}.",
+            .herder_line = "Herder: FDG uptake {uptake}; log-odds = {lo}, p = {p}",
+            .yes = "Yes",
+            .no = "No",
+            .uptake_absent = "absent",
+            .uptake_faint = "faint",
+            .uptake_moderate = "moderate",
+            .uptake_intense = "intense",
+            .note_not_solid = "Note: PET-CT and the Herder model were validated on solid nodules.",
+            .note_mayo_size = "Note: the Mayo model was derived on nodules of 4–30 mm.",
+        },
+    .growth =
+        {
+            .result_doubling = "Volume doubling time (VDT): {vdt} days; volume change {chg}%",
+            .result_no_increase = "No volume increase (change {chg}%): no doubling time",
+            .advice_not_growth = "BTS: A volume change below 25% is not counted as growth.",
+            .advice_under_400 =
+                "BTS: VDT under 400 days. Consider biopsy, excision or non-surgical treatment.",
+            .advice_400_to_600 = "BTS: VDT of 400–600 days. Discuss biopsy or continued CT "
+                                 "surveillance with the patient.",
+            .advice_over_600 =
+                "BTS: VDT over 600 days. Consider continued surveillance or discharge.",
+            .detail = "Earlier {v1} mm³; later {v2} mm³; interval {days} days.",
+        },
+    .errors =
+        {
+            .not_a_number = "Not a valid number: \"{text}\"",
+            .not_a_whole_number = "Not a valid whole number: \"{text}\"",
+            .age_out_of_range = "Age out of range",
+            .diameter_out_of_range = "Diameter out of range",
+            .count_out_of_range = "Count out of range",
+            .earlier_size_out_of_range = "Earlier size out of range",
+            .later_size_out_of_range = "Later size out of range",
+            .interval_out_of_range = "Interval out of range",
+        },
+    .usage =
+        {
+            .before_total = "Global launches: ",
+            .after_total = "",
+            .offline = "Global launches: offline",
+        },
+};
+
+}  // namespace pelmira
