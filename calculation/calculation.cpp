@@ -95,8 +95,9 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         details.volume = VolumeNote{read_decimal(inputs.volume).value(), inputs.volume_unit};
     }
     const double pct = rounded_percentage(result->p);
-    CalculationResult texts{{.brock = word_result(Language::zh, pct, details)},
-                            {.brock = word_result(Language::en, pct, details)}};
+    CalculationResult texts;
+    texts.zh.brock = word_result(Language::zh, pct, details);
+    texts.en.brock = word_result(Language::en, pct, details);
 
     if (const std::optional<FdgUptake> uptake = fdg_uptake_from_code(inputs.uptake)) {
         const RiskEstimate mayo =

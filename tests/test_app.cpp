@@ -381,12 +381,18 @@ void TestApp::about_boxes() {
     QCOMPARE(messages[0].kind, MessageKind::information);
     QCOMPARE(messages[0].title, title);
     const QStringList lines = messages[0].text.split('\n');
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.first(), first_line);
     QCOMPARE(lines.last(), last_line);
+    // The Brock paper and the guideline, then the sources of the steps after the Brock estimate.
     QVERIFY(lines[1].startsWith(QStringLiteral("  • McWilliams A, et al. NEJM 2013;369:910–919")));
     QVERIFY(lines[2].startsWith(QStringLiteral("  • British Thoracic Society (BTS) ")));
     QVERIFY(lines[2].contains(QStringLiteral("10–70% → PET-CT")));
+    QVERIFY(lines[3].startsWith(
+        QStringLiteral("  • Swensen SJ, et al. Arch Intern Med 1997;157:849–855")));
+    QVERIFY(lines[4].startsWith(QStringLiteral("  • Herder GJ, et al. Chest 2005;128:2490–2496")));
+    QVERIFY(lines[5].startsWith(
+        QStringLiteral("  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54")));
     // Without a language code the Chinese box is shown.
     app->on_about();
     QCOMPARE(messages[1].title, QStringLiteral("關於/來源"));
@@ -565,7 +571,9 @@ void TestApp::keyboard_goes_from_field_to_field() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     // At start the age entry of the page in front has the keyboard; Tab then visits every field
-    // in creation order, a radio field once at its selected button, with no empty stop between,
+    // in creation order (the Brock form, its buttons, then the section after PET-CT and the
+    // growth section, each with its Calculate button), a radio field once at its selected
+    // button, with no empty stop between,
     // then the footer's credit link where the build names an address, the tab bar, the header's
     // "(open folder)" and the age entry again. Shift+Tab goes the same way back.
     QWidget* page = zh();
@@ -582,7 +590,16 @@ void TestApp::keyboard_goes_from_field_to_field() {
                              find_on<QCheckBox>(page, "棘狀 (spiculation)"),
                              find_on<QPushButton>(page, "計算"),
                              find_on<QPushButton>(page, "清除"),
-                             find_on<QPushButton>(page, "關於/來源")};
+                             find_on<QPushButton>(page, "關於/來源"),
+                             find_on<QCheckBox>(page, "目前或曾經吸菸"),
+                             find_on<QCheckBox>(page, "胸腔外癌症病史（診斷已超過 5 年）"),
+                             find_on<QRadioButton>(page, "未做 PET-CT")};
+    const QList<QPushButton*> calculate_buttons = calculate_buttons_of(page);
+    QCOMPARE(calculate_buttons.size(), 3);
+    expected += {calculate_buttons[1], find_on<QLineEdit>(page, "前次大小"),
+                 find_on<QComboBox>(page, "前次大小 / 本次大小"),
+                 find_on<QLineEdit>(page, "本次大小"), find_on<QLineEdit>(page, "間隔（天）"),
+                 calculate_buttons[2]};
     if (!pelmira::build::credit_url.empty()) {
         expected.append(find_on<LinkLabel>(page, "Provided by YTer Orvessa"));
     }
@@ -652,14 +669,14 @@ void TestApp::result_is_copied() {
     app->notebook->setCurrentIndex(page);
     QGuiApplication::clipboard()->clear();
 
-    // The three result lines of the page, selectable by mouse and keyboard.
+    // The three result lines of each step, selectable by mouse and keyboard.
     QList<QLabel*> lines;
     for (QLabel* label : this->page(page)->findChildren<QLabel*>()) {
         if (label->textInteractionFlags() & Qt::TextSelectableByKeyboard) {
             lines.append(label);
         }
     }
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 9);
     QCOMPARE(lines[0]->text(), first_line);
 
     if (by_shortcut) {

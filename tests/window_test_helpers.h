@@ -27,7 +27,20 @@ W* find_on(QWidget* page, const QString& text_or_name) {
     return nullptr;
 }
 
-// A page's line by its object name: "usage_line", "result_line", "advice_line", "detail_line".
+// The page's Calculate buttons in creation order: the form's, then each section's.
+inline QList<QPushButton*> calculate_buttons_of(QWidget* page) {
+    QList<QPushButton*> buttons;
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("計算") || button->text() == QStringLiteral("Calculate")) {
+            buttons.append(button);
+        }
+    }
+    return buttons;
+}
+
+// A page's line by its object name: "usage_line", "result_line", "advice_line", "detail_line",
+// and the lines of the steps after the Brock estimate, "herder_result_line" to
+// "growth_detail_line".
 inline QLabel* page_line(QWidget* page, const char* object_name) {
     return page->findChild<QLabel*>(QString::fromLatin1(object_name));
 }

@@ -12,7 +12,7 @@
 #include "resources/resource_folder.h"
 #include "window/credit_address.h"
 #include "window/page_palette.h"
-#include "window/page_texts.h"
+#include "text/texts.h"
 #include "window/screen_fit.h"
 #include "window/scroll_page.h"
 
@@ -35,7 +35,7 @@ void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
 }
 
 App::App() {
-    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowTitle(QString::fromStdString(bilingual_window_title()));
     fitted_minimum_ = kMinimumSize;
     setMinimumSize(kMinimumSize);
     resize(kInitialSize);
@@ -145,7 +145,7 @@ void App::on_reset() {
 }
 
 void App::on_about(Language language) {
-    const PageTexts& texts = page_texts(language);
+    const PageTexts& texts = texts_for(language).page;
     show_message(this, MessageKind::information, QString::fromUtf8(texts.about_title),
                  QString::fromUtf8(texts.about_message));
 }

@@ -1,12 +1,12 @@
-// The Calculate action: read the input state, check it, evaluate the model and publish the
-// result texts on both pages.
+// The Calculate action: read the input state, check it, evaluate the models and publish the
+// result texts of every step on both pages.
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 
 #include "calculation/calculation.h"
 #include "window/app.h"
-#include "window/page_texts.h"
+#include "text/texts.h"
 
 namespace pelmira {
 
@@ -17,7 +17,7 @@ Reading<double> App::_get_size_mm() const {
 void App::on_calc() {
     const CalculationOutcome outcome = calculate(state_.inputs());
     if (const auto* error = std::get_if<InputError>(&outcome)) {
-        show_message(this, MessageKind::error, QString::fromUtf8(kErrorBoxTitle),
+        show_message(this, MessageKind::error, QString::fromStdString(bilingual_error_box_title()),
                      QString::fromStdString(error->message));
         return;
     }
@@ -27,10 +27,12 @@ void App::on_calc() {
     }
     for (LanguagePage* page : pages_) {
         page->show_result(result->in(page->language()));
-        // Screen readers announce the result line, also when a new calculation gives the same
+        // Screen readers announce the result lines, also when a new calculation gives the same
         // text.
-        QAccessibleEvent changed(page->result_label(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        for (QLabel* line : page->result_labels()) {
+            QAccessibleEvent changed(line, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     // Lay out the longer texts now, before the action returns, rather than on a later turn of
     // the event loop.

@@ -8,7 +8,7 @@
 
 #include "counter/usage_text.h"
 #include "window/page_palette.h"
-#include "window/page_texts.h"
+#include "text/texts.h"
 #include "window/scroll_page.h"
 #include "window/widget_style.h"
 
@@ -18,7 +18,7 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
                            QWidget* parent)
     : QWidget(parent), language_(language) {
     setObjectName(QStringLiteral("page_") + QLatin1String(language_code(language)));
-    slots_.res.set(QString::fromUtf8(texts().result_initial));
+    brock_slots_.res.set(QString::fromUtf8(texts().result_initial));
     // Light under any system palette (and again whenever it changes: see App::eventFilter).
     keep_page_light(this);
     if (language == Language::zh) {
@@ -49,19 +49,39 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
 }
 
 const PageTexts& LanguagePage::texts() const {
-    return page_texts(language_);
+    return texts_for(language_).page;
 }
 
-void LanguagePage::show_result(const ResultTexts& texts) {
-    slots_.res.set(QString::fromStdString(texts.res));
-    slots_.prompt.set(QString::fromStdString(texts.prompt));
-    slots_.detail.set(QString::fromStdString(texts.detail));
+namespace {
+void show_lines(ResultSlots& area, const ResultTexts& texts) {
+    area.res.set(QString::fromStdString(texts.res));
+    area.prompt.set(QString::fromStdString(texts.prompt));
+    area.detail.set(QString::fromStdString(texts.detail));
+}
+}  // namespace
+
+void LanguagePage::show_result(const PageResult& result) {
+    show_lines(brock_slots_, result.brock);
+    show_lines(herder_slots_, result.herder);
+    show_lines(growth_slots_, result.growth);
 }
 
 void LanguagePage::clear_result() {
-    slots_.res.set(QString::fromUtf8(texts().result_initial));
-    slots_.prompt.set(QString());
-    slots_.detail.set(QString());
+    PageResult initial;
+    initial.brock.res = texts().result_initial;
+    show_result(initial);
+}
+
+QString LanguagePage::result_text() const {
+    QStringList lines;
+    for (const ResultSlots* area : {&brock_slots_, &herder_slots_, &growth_slots_}) {
+        for (const TextVar* line : {&area->res, &area->prompt, &area->detail}) {
+            if (!line->get().isEmpty()) {
+                lines.append(line->get());
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void LanguagePage::show_usage(std::optional<long long> total) {
@@ -79,19 +99,12 @@ void LanguagePage::show_size_controls(bool diameter) {
 }
 
 void LanguagePage::_add_copy_result_action() {
-    auto* copy = new QAction(QString::fromUtf8(kCopyResult), this);
+    auto* copy = new QAction(QString::fromStdString(bilingual_copy_result()), this);
     // Ctrl+C stays with copying selected text; this copies the whole result.
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, [this] {
-        QStringList lines;
-        for (const TextVar* line : {&slots_.res, &slots_.prompt, &slots_.detail}) {
-            if (!line->get().isEmpty()) {
-                lines.append(line->get());
-            }
-        }
-        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
-    });
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(result_text()); });
     scroll_->inner()->addAction(copy);
     scroll_->inner()->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -1,5 +1,6 @@
 // One language page of the window: the header with the logo and the title, the usage line, the
-// form over the shared input state, the result area and the footer, all in a scroll container.
+// form over the shared input state with the result area of each step (the Brock estimate, the
+// risk after PET-CT, the growth between two scans) and the footer, all in a scroll container.
 // Both pages are built by this class from their language's text table, so a field and its twin
 // on the other page stand at the same place in `fields()`.
 #pragma once
@@ -9,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "calculation/result_wording.h"
+#include "calculation/calculation.h"
 #include "text/language.h"
 #include "window/observable_value.h"
 
@@ -17,6 +18,7 @@ class QLabel;
 
 namespace pelmira {
 
+class FormGrid;
 class InputState;
 class ScrollPage;
 struct PageTexts;
@@ -33,7 +35,7 @@ struct PagePictures {
     QList<QPixmap> fallbacks;
 };
 
-// A page's result area: the result line, the BTS advice and the detail line.
+// One step's result area on a page: the result line, the advice and the detail line.
 struct ResultSlots {
     TextVar res;
     TextVar prompt;
@@ -49,10 +51,15 @@ public:
     Language language() const { return language_; }
     const PageTexts& texts() const;
 
-    ResultSlots& result_slots() { return slots_; }
-    void show_result(const ResultTexts& texts);
-    // The result area as it was at start: the prompt line, no advice and no detail.
+    // The result areas of the Brock estimate and of the steps after it.
+    ResultSlots& result_slots() { return brock_slots_; }
+    ResultSlots& herder_slots() { return herder_slots_; }
+    ResultSlots& growth_slots() { return growth_slots_; }
+    void show_result(const PageResult& result);
+    // The result areas as they were at start: the prompt line, and every other line empty.
     void clear_result();
+    // Every non-empty result line of the page, one per line: Brock, then PET-CT, then growth.
+    QString result_text() const;
     // The usage line: the launch total, or the offline text, in this page's language.
     void show_usage(std::optional<long long> total);
     // Shows the diameter controls or the volume controls in the size row's four cells.
@@ -66,6 +73,8 @@ public:
     ScrollPage* scroll_page() const { return scroll_; }
     QLabel* usage_label() const { return usage_; }
     QLabel* result_label() const { return result_; }
+    // The result lines of the Brock estimate and of the steps after it.
+    QList<QLabel*> result_labels() const { return {result_, herder_result_, growth_result_}; }
 
 signals:
     void calculate_requested();
@@ -79,14 +88,21 @@ signals:
 private:
     void _build_header(QWidget* inner, PagePictures& pictures);
     QWidget* _build_form(QWidget* inner, InputState& state);
+    // The sections after the Brock result, from form row `row` on; each returns the next row.
+    int _build_herder_section(FormGrid& g, InputState& state, int row);
+    int _build_growth_section(FormGrid& g, InputState& state, int row);
     void _build_footer(QWidget* inner, PagePictures& pictures);
     void _add_copy_result_action();
 
     const Language language_;
-    ResultSlots slots_;
+    ResultSlots brock_slots_;
+    ResultSlots herder_slots_;
+    ResultSlots growth_slots_;
     ScrollPage* scroll_ = nullptr;
     QLabel* usage_ = nullptr;
     QLabel* result_ = nullptr;
+    QLabel* herder_result_ = nullptr;
+    QLabel* growth_result_ = nullptr;
     QList<QWidget*> fields_;
     QList<QWidget*> diameter_controls_;
     QList<QWidget*> volume_controls_;

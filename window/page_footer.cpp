@@ -7,7 +7,7 @@
 #include "window/language_page.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
-#include "window/page_texts.h"
+#include "text/texts.h"
 #include "window/widget_style.h"
 #include "window/wrap_label.h"
 

@@ -1,128 +1,20 @@
-// The form of a language page: the input fields over the shared input state, the buttons, the
-// result area and the disclaimer.
+// The form of a language page: the Brock form over the shared input state, its buttons and
+// result area, the sections of the steps after the Brock estimate, and the disclaimer.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
-#include <functional>
-#include <limits>
 #include <utility>
 
-#include "window/bindings.h"
+#include "text/texts.h"
+#include "window/form_grid.h"
 #include "window/input_state.h"
 #include "window/language_page.h"
-#include "window/page_texts.h"
 #include "window/widget_style.h"
-#include "window/wrap_label.h"
 
 namespace pelmira {
-
-namespace {
-
-constexpr int kFormMarginY = 12;
-constexpr int kHeadingPointSize = 11;
-constexpr int kResultPointSize = 14;
-constexpr int kWrapLength = 820;
-constexpr const char* kNoteColour = "#444";
-
-// The form's grid: every cell's widget keeps its natural size at the west edge of its cell,
-// centred vertically, unless it asks to stretch.
-class FormGrid {
-public:
-    explicit FormGrid(QWidget* form) : form_(form) {
-        grid_ = new QGridLayout(form);
-        grid_->setContentsMargins(kPageSideMargin, kFormMarginY, kPageSideMargin, kFormMarginY);
-        grid_->setHorizontalSpacing(8);
-        grid_->setVerticalSpacing(2);
-        // No column or row stretches; the grid sits at the top-left corner of the form frame.
-        grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-
-    template <typename W>
-    W* put(W* widget, int row, int column, int span = 1) {
-        grid_->addWidget(widget, row, column, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
-        return widget;
-    }
-    template <typename W>
-    W* put_stretched(W* widget, int row, int column, int span) {
-        grid_->addWidget(widget, row, column, 1, span);
-        return widget;
-    }
-
-    QLabel* label(const char* text) { return plain_label(QString::fromUtf8(text), form_); }
-    QLabel* note(const char* text) {
-        QLabel* note = label(text);
-        set_text_colour(note, kNoteColour);
-        return note;
-    }
-    QLabel* heading(const char* text, int above) {
-        QLabel* heading = label(text);
-        heading->setFont(heading_font(kHeadingPointSize));
-        heading->setContentsMargins(0, above, 0, 4);
-        return heading;
-    }
-    QLineEdit* entry(TextVar* var, int width_chars, const char* accessible_name) {
-        auto* entry = new QLineEdit(form_);
-        const int char_width = entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-        const QMargins margins = entry->textMargins();
-        entry->setFixedWidth(char_width * width_chars + margins.left() + margins.right() + 10);
-        entry->setAccessibleName(QString::fromUtf8(accessible_name));
-        // Qt would cut a pasted text at 32767 characters without a word; Calculate must see
-        // all that was pasted, and report it if it is no number.
-        entry->setMaxLength(std::numeric_limits<int>::max());
-        bind_entry(entry, var);
-        return entry;
-    }
-    QCheckBox* check(BoolVar* var, const char* accessible_name) {
-        auto* check = new QCheckBox(form_);
-        check->setAccessibleName(QString::fromUtf8(accessible_name));
-        bind_check(check, var);
-        return check;
-    }
-    // One field's radio buttons, from `first_column` on in `row`: each choice's text and value.
-    void radios(int row, int first_column, TextVar* var,
-                std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
-                std::function<void()> on_selected = {}) {
-        QList<RadioChoice> choices;
-        int column = first_column;
-        for (const auto& [text, value] : texts_and_values) {
-            auto* radio = put(new QRadioButton(QString::fromUtf8(text), form_), row, column++);
-            choices.append({radio, QString::fromUtf8(value)});
-        }
-        bind_radio_group(choices, var, std::move(on_selected));
-    }
-    QComboBox* chooser(TextVar* var, const QStringList& choices, int width_chars,
-                       const char* accessible_name) {
-        auto* chooser = new QComboBox(form_);
-        chooser->addItems(choices);
-        chooser->setMinimumContentsLength(width_chars);
-        chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        chooser->setAccessibleName(QString::fromUtf8(accessible_name));
-        bind_chooser(chooser, var);
-        return chooser;
-    }
-
-    // One size row's four controls in column order: label, entry, unit chooser, note.
-    QList<QWidget*> size_controls(int row, const char* label, TextVar* value, int entry_chars,
-                                  TextVar* unit, const QStringList& units, int unit_chars,
-                                  const char* note_text) {
-        return {put(this->label(label), row, 0), put(entry(value, entry_chars, label), row, 1),
-                put(chooser(unit, units, unit_chars, label), row, 2), put(note(note_text), row, 3)};
-    }
-
-private:
-    QWidget* form_;
-    QGridLayout* grid_;
-};
-
-}  // namespace
 
 QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     const PageTexts& t = texts();
@@ -182,49 +74,18 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     g.put(g.check(&state.spic_var, t.spiculation_label), 11, 1);
     g.put(g.note(t.spiculation_note), 11, 2);
 
-    auto* buttons = new QWidget(form);
-    auto* button_layout = new QHBoxLayout(buttons);
-    button_layout->setContentsMargins(5, 10, 5, 0);
-    button_layout->setSpacing(10);
-    auto* calculate = new QPushButton(QString::fromUtf8(t.calculate), buttons);
-    auto* reset = new QPushButton(QString::fromUtf8(t.reset), buttons);
-    auto* about = new QPushButton(QString::fromUtf8(t.about), buttons);
-    for (QPushButton* button : {calculate, reset, about}) {
-        button->setAutoDefault(false);
-        button_layout->addWidget(button);
-    }
-    connect(calculate, &QPushButton::clicked, this, &LanguagePage::calculate_requested);
-    connect(reset, &QPushButton::clicked, this, &LanguagePage::reset_requested);
-    connect(about, &QPushButton::clicked, this, &LanguagePage::about_requested);
-    g.put(buttons, 12, 0, 4);
+    const QList<QPushButton*> buttons = g.buttons(12, {t.calculate, t.reset, t.about});
+    connect(buttons[0], &QPushButton::clicked, this, &LanguagePage::calculate_requested);
+    connect(buttons[1], &QPushButton::clicked, this, &LanguagePage::reset_requested);
+    connect(buttons[2], &QPushButton::clicked, this, &LanguagePage::about_requested);
 
-    auto* separator_cell = new QWidget(form);
-    auto* separator_layout = new QVBoxLayout(separator_cell);
-    separator_layout->setContentsMargins(0, 12, 0, 8);
-    auto* separator = new QFrame(separator_cell);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator_layout->addWidget(separator);
-    g.put_stretched(separator_cell, 13, 0, 4);
+    g.separator(13);
+    result_ = g.result_area(14, brock_slots_, QString());
 
-    result_ = g.put(g.label(""), 14, 0, 4);
-    result_->setObjectName(QStringLiteral("result_line"));
-    result_->setFont(heading_font(kResultPointSize));
-    bind_label(result_, &slots_.res);
-    auto* advice = g.put(new WrapLabel(kWrapLength, form), 15, 0, 4);
-    advice->setObjectName(QStringLiteral("advice_line"));
-    set_text_colour(advice, "#333");
-    bind_label(advice, &slots_.prompt);
-    auto* detail = g.put(new WrapLabel(kWrapLength, form), 16, 0, 4);
-    detail->setObjectName(QStringLiteral("detail_line"));
-    set_text_colour(detail, "#555");
-    bind_label(detail, &slots_.detail);
-    // The result goes into the medical record: its lines can be selected and copied.
-    for (QLabel* line : {result_, static_cast<QLabel*>(advice), static_cast<QLabel*>(detail)}) {
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
+    int row = _build_herder_section(g, state, 17);
+    row = _build_growth_section(g, state, row);
 
-    QLabel* disclaimer = g.put(g.label(t.disclaimer), 17, 0, 4);
+    QLabel* disclaimer = g.put(g.label(t.disclaimer), row, 0, FormGrid::kColumns);
     set_text_colour(disclaimer, "red");
     disclaimer->setContentsMargins(0, 6, 0, 0);
 
@@ -238,6 +99,56 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
         }
     }
     return form;
+}
+
+int LanguagePage::_build_herder_section(FormGrid& g, InputState& state, int row) {
+    const PageTexts& t = texts();
+    g.separator(row++);
+    g.put(g.heading(t.heading_herder, 0), row++, 0, FormGrid::kColumns);
+
+    g.put(g.label(t.smoker_label), row, 0);
+    g.put(g.check(&state.smoker_var, t.smoker_label), row++, 1);
+    g.put(g.label(t.cancer_label), row, 0);
+    g.put(g.check(&state.cancer_var, t.cancer_label), row++, 1);
+
+    g.radio_column(row, 0, FormGrid::kColumns, &state.uptake_var,
+                   {{t.uptake_not_done, "not-done"},
+                    {t.uptake_absent, "absent"},
+                    {t.uptake_faint, "faint"},
+                    {t.uptake_moderate, "moderate"},
+                    {t.uptake_intense, "intense"}});
+    row += 5;
+
+    connect(g.buttons(row++, {t.calculate}).value(0), &QPushButton::clicked, this,
+            &LanguagePage::calculate_requested);
+    herder_result_ = g.result_area(row, herder_slots_, QStringLiteral("herder_"));
+    return row + 3;
+}
+
+int LanguagePage::_build_growth_section(FormGrid& g, InputState& state, int row) {
+    const PageTexts& t = texts();
+    g.separator(row++);
+    g.put(g.heading(t.heading_growth, 0), row++, 0, FormGrid::kColumns);
+
+    g.put(g.label(t.earlier_size_label), row, 0);
+    g.put(g.entry(&state.vdt_first_var, 10, t.earlier_size_label), row, 1);
+    // One unit for both sizes, so its name for screen readers names both.
+    const QString unit_name = QStringLiteral("%1 / %2").arg(
+        QString::fromUtf8(t.earlier_size_label), QString::fromUtf8(t.later_size_label));
+    g.put(g.chooser(&state.vdt_unit,
+                    {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("mm³"),
+                     QStringLiteral("cm³")},
+                    6, unit_name),
+          row++, 2);
+    g.put(g.label(t.later_size_label), row, 0);
+    g.put(g.entry(&state.vdt_second_var, 10, t.later_size_label), row++, 1);
+    g.put(g.label(t.interval_label), row, 0);
+    g.put(g.entry(&state.vdt_days_var, 10, t.interval_label), row++, 1);
+
+    connect(g.buttons(row++, {t.calculate}).value(0), &QPushButton::clicked, this,
+            &LanguagePage::calculate_requested);
+    growth_result_ = g.result_area(row, growth_slots_, QStringLiteral("growth_"));
+    return row + 3;
 }
 
 }  // namespace pelmira
