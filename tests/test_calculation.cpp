@@ -2,11 +2,17 @@
 // wording of every text in both languages.
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
+#include <optional>
+
 #include "calculation/calculation.h"
+#include "calculation/pathway_wording.h"
 
 using namespace pelmira;
 
 Q_DECLARE_METATYPE(FormInputs)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -19,9 +25,27 @@ FormInputs with(std::function<void(FormInputs&)> change) {
     return inputs;
 }
 
+// The growth entries filled in: earlier and later size in one unit, days between the scans.
+FormInputs growth(const char* earlier, const char* later, const char* unit, const char* days) {
+    return with([=](FormInputs& in) {
+        in.vdt_first = earlier;
+        in.vdt_second = later;
+        in.vdt_unit = unit;
+        in.vdt_days = days;
+    });
+}
+
+// The result, advice and detail of one step.
+QStringList lines(const ResultTexts& texts) {
+    return {QString::fromStdString(texts.res), QString::fromStdString(texts.prompt),
+            QString::fromStdString(texts.detail)};
+}
+
+const QStringList kNoLines{QString(), QString(), QString()};
+
 QString res(const CalculationOutcome& outcome, Language language) {
     const auto& result = std::get<CalculationResult>(outcome);
-    return QString::fromStdString(language == Language::zh ? result.zh.res : result.en.res);
+    return QString::fromStdString(result.in(language).brock.res);
 }
 
 }  // namespace
@@ -41,22 +65,47 @@ private slots:
     void advice_lines();
     void detail_words_data();
     void detail_words();
+    // After the Brock estimate: the risk after PET-CT and the growth between two scans.
+    void herder_lines_data();
+    void herder_lines();
+    void herder_bands_follow_the_rounded_percentage_data();
+    void herder_bands_follow_the_rounded_percentage();
+    void herder_notes_data();
+    void herder_notes();
+    void no_herder_lines_without_an_uptake_data();
+    void no_herder_lines_without_an_uptake();
+    void later_steps_leave_the_brock_lines_alone();
+    void growth_lines_data();
+    void growth_lines();
+    void growth_readings_data();
+    void growth_readings();
+    void growth_advice_from_rounded_values_data();
+    void growth_advice_from_rounded_values();
+    void shown_change_data();
+    void shown_change();
+    void growth_errors_data();
+    void growth_errors();
+    void brock_failures_come_before_growth_errors_data();
+    void brock_failures_come_before_growth_errors();
+    void blank_growth_entries_are_not_given_data();
+    void blank_growth_entries_are_not_given();
 };
 
 void TestCalculation::default_inputs_word_every_text() {
     const auto outcome = calculate(FormInputs{});
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(QString::fromStdString(r.zh.res), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(QString::fromStdString(r.en.res), QStringLiteral("Estimated malignancy risk: 1.62%"));
-    QCOMPARE(QString::fromStdString(r.zh.prompt),
+    QCOMPARE(QString::fromStdString(r.zh.brock.res), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(QString::fromStdString(r.en.brock.res),
+             QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(QString::fromStdString(r.zh.brock.prompt),
              QStringLiteral("BTS：低風險（<10%）。通常建議 CT 追蹤監測。"));
-    QCOMPARE(QString::fromStdString(r.en.prompt),
+    QCOMPARE(QString::fromStdString(r.en.brock.prompt),
              QStringLiteral("BTS: Low risk (<10%). CT surveillance is usually recommended."));
     QCOMPARE(
-        QString::fromStdString(r.zh.detail),
+        QString::fromStdString(r.zh.brock.detail),
         QStringLiteral("年齡 60 歲；性別 男；家族史 無；肺氣腫 無；大小 8.0 mm 直徑；型態 實性；"
                        "上葉 否；結節數 1；棘狀 無。\nlog-odds = -4.1054，機率 p = 0.0162"));
-    QCOMPARE(QString::fromStdString(r.en.detail),
+    QCOMPARE(QString::fromStdString(r.en.brock.detail),
              QStringLiteral("Age 60; Sex Male; Family history No; Emphysema No; Size 8.0 mm "
                             "diameter; Type Solid; Upper lobe No; Count 1; Spiculation No.\n"
                             "log-odds = -4.1054, p = 0.0162"));
@@ -70,10 +119,11 @@ void TestCalculation::volume_mode_words_the_volume() {
         in.volume_unit = "cm³";
     }));
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(QString::fromStdString(r.en.res), QStringLiteral("Estimated malignancy risk: 5.12%"));
-    QVERIFY(QString::fromStdString(r.zh.detail)
+    QCOMPARE(QString::fromStdString(r.en.brock.res),
+             QStringLiteral("Estimated malignancy risk: 5.12%"));
+    QVERIFY(QString::fromStdString(r.zh.brock.detail)
                 .contains(QStringLiteral("；大小 12.4 mm 直徑（由體積 1 cm³ 換算）；")));
-    QVERIFY(QString::fromStdString(r.en.detail)
+    QVERIFY(QString::fromStdString(r.en.brock.detail)
                 .contains(QStringLiteral("; Size 12.4 mm diameter (from volume 1 cm³); ")));
 }
 
@@ -271,14 +321,588 @@ void TestCalculation::detail_words() {
     QFETCH(QStringList, en_parts);
     const auto outcome = calculate(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
-    const QString zh = QString::fromStdString(r.zh.detail);
-    const QString en = QString::fromStdString(r.en.detail);
+    const QString zh = QString::fromStdString(r.zh.brock.detail);
+    const QString en = QString::fromStdString(r.en.brock.detail);
     for (const QString& part : zh_parts) {
         QVERIFY2(zh.contains(part), qPrintable(zh + " / " + part));
     }
     for (const QString& part : en_parts) {
         QVERIFY2(en.contains(part), qPrintable(en + " / " + part));
     }
+}
+
+// Expected numbers below were worked out apart from this program, with IEEE doubles in the
+// models' order of operations and correct decimal rounding (ties to even).
+
+void TestCalculation::herder_lines_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QStringList>("zh");
+    QTest::addColumn<QStringList>("en");
+    QTest::newRow("window defaults, no uptake")
+        << with([](FormInputs& in) { in.uptake = "absent"; })
+        << QStringList{"PET-CT 後惡性風險（Herder）：0.97%",
+                       "Herder：低風險（<10%）。建議 CT 追蹤監測。",
+                       "Mayo：吸菸 無；胸腔外癌症病史 無；log-odds = -3.4620，機率 p = 0.0304。\n"
+                       "Herder：FDG 攝取 無；log-odds = -4.6267，機率 p = 0.0097"}
+        << QStringList{"Malignancy risk after PET-CT (Herder): 0.97%",
+                       "Herder: Low risk (<10%). CT surveillance is recommended.",
+                       "Mayo: Smoker No; Extrathoracic cancer No; log-odds = -3.4620, p = 0.0304.\n"
+                       "Herder: FDG uptake absent; log-odds = -4.6267, p = 0.0097"};
+    QTest::newRow("every Mayo flag, moderate uptake")
+        << with([](FormInputs& in) {
+               in.age = "73.3";
+               in.size = "13.7";
+               in.smoker = in.extrathoracic_cancer = in.spiculation = in.upper_lobe = true;
+               in.uptake = "moderate";
+           })
+        << QStringList{"PET-CT 後惡性風險（Herder）：95.34%",
+                       "Herder：高風險（>70%）。考慮手術切除或非手術治療（依 MDT 討論）。",
+                       "Mayo：吸菸 有；胸腔外癌症病史 有；log-odds = 1.7392，機率 p = 0.8506。\n"
+                       "Herder：FDG 攝取 中等；log-odds = 3.0175，機率 p = 0.9534"}
+        << QStringList{
+               "Malignancy risk after PET-CT (Herder): 95.34%",
+               "Herder: High risk (>70%). Consider excision or non-surgical treatment per "
+               "MDT discussion.",
+               "Mayo: Smoker Yes; Extrathoracic cancer Yes; log-odds = 1.7392, p = 0.8506.\n"
+               "Herder: FDG uptake moderate; log-odds = 3.0175, p = 0.9534"};
+    // Mayo takes the size in millimetres: 2 cm is 20 mm.
+    QTest::newRow("2 cm, cancer, intense uptake")
+        << with([](FormInputs& in) {
+               in.age = "55";
+               in.size = "2";
+               in.size_unit = "cm";
+               in.extrathoracic_cancer = true;
+               in.uptake = "intense";
+           })
+        << QStringList{"PET-CT 後惡性風險（Herder）：88.17%",
+                       "Herder：高風險（>70%）。考慮手術切除或非手術治療（依 MDT 討論）。",
+                       "Mayo：吸菸 無；胸腔外癌症病史 有；log-odds = -0.7899，機率 p = 0.3122。\n"
+                       "Herder：FDG 攝取 強烈；log-odds = 2.0083，機率 p = 0.8817"}
+        << QStringList{
+               "Malignancy risk after PET-CT (Herder): 88.17%",
+               "Herder: High risk (>70%). Consider excision or non-surgical treatment per "
+               "MDT discussion.",
+               "Mayo: Smoker No; Extrathoracic cancer Yes; log-odds = -0.7899, p = 0.3122.\n"
+               "Herder: FDG uptake intense; log-odds = 2.0083, p = 0.8817"};
+    // Mayo takes the unrounded equivalent diameter, 12.407009817988 mm (12.4 mm would give a
+    // log-odds of -2.1097).
+    QTest::newRow("1 cm³ part-solid smoker, faint uptake")
+        << with([](FormInputs& in) {
+               in.size_mode = "volume";
+               in.volume = "1";
+               in.volume_unit = "cm³";
+               in.type = "part-solid";
+               in.smoker = true;
+               in.uptake = "faint";
+           })
+        << QStringList{"PET-CT 後惡性風險（Herder）：11.74%",
+                       "Herder：中間風險（10–70%）。考慮影像導引切片，依個人風險與意願決定。",
+                       "Mayo：吸菸 有；胸腔外癌症病史 無；log-odds = -2.1088，機率 p = 0.1082。\n"
+                       "Herder：FDG 攝取 微弱；log-odds = -2.0175，機率 p = 0.1174\n"
+                       "注意：PET-CT 與 Herder 模型以實性結節驗證。"}
+        << QStringList{
+               "Malignancy risk after PET-CT (Herder): 11.74%",
+               "Herder: Intermediate risk (10–70%). Consider image-guided biopsy, "
+               "weighing individual risk and preference.",
+               "Mayo: Smoker Yes; Extrathoracic cancer No; log-odds = -2.1088, p = 0.1082.\n"
+               "Herder: FDG uptake faint; log-odds = -2.0175, p = 0.1174\n"
+               "Note: PET-CT and the Herder model were validated on solid nodules."};
+}
+
+void TestCalculation::herder_lines() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QStringList, zh);
+    QFETCH(QStringList, en);
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    QCOMPARE(lines(r.zh.herder), zh);
+    QCOMPARE(lines(r.en.herder), en);
+    QCOMPARE(lines(r.zh.growth), kNoLines);
+    QCOMPARE(lines(r.en.growth), kNoLines);
+}
+
+void TestCalculation::herder_bands_follow_the_rounded_percentage_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QString>("english_result");
+    QTest::addColumn<int>("band");
+    const auto subject = [](const char* age, const char* size, bool spiculated,
+                            const char* uptake) {
+        return with([=](FormInputs& in) {
+            in.age = age;
+            in.size = size;
+            in.upper_lobe = true;
+            in.spiculation = spiculated;
+            in.uptake = uptake;
+        });
+    };
+    QTest::newRow("9.9913 shows 9.99")
+        << subject("83.6", "28", false, "absent") << "Malignancy risk after PET-CT (Herder): 9.99%"
+        << int(RiskBand::low);
+    QTest::newRow("9.99597 shows 10.00")
+        << subject("77.1", "30", false, "absent") << "Malignancy risk after PET-CT (Herder): 10.00%"
+        << int(RiskBand::intermediate);
+    QTest::newRow("70.00187 shows 70.00")
+        << subject("85.5", "29", true, "faint") << "Malignancy risk after PET-CT (Herder): 70.00%"
+        << int(RiskBand::intermediate);
+    QTest::newRow("70.01478 shows 70.01")
+        << subject("88.8", "28", true, "faint") << "Malignancy risk after PET-CT (Herder): 70.01%"
+        << int(RiskBand::high);
+}
+
+void TestCalculation::herder_bands_follow_the_rounded_percentage() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QString, english_result);
+    QFETCH(int, band);
+    const QStringList zh_advice{
+        "Herder：低風險（<10%）。建議 CT 追蹤監測。",
+        "Herder：中間風險（10–70%）。考慮影像導引切片，依個人風險與意願決定。",
+        "Herder：高風險（>70%）。考慮手術切除或非手術治療（依 MDT 討論）。"};
+    const QStringList en_advice{
+        "Herder: Low risk (<10%). CT surveillance is recommended.",
+        "Herder: Intermediate risk (10–70%). Consider image-guided biopsy, weighing individual "
+        "risk and preference.",
+        "Herder: High risk (>70%). Consider excision or non-surgical treatment per MDT "
+        "discussion."};
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    QCOMPARE(QString::fromStdString(r.en.herder.res), english_result);
+    QCOMPARE(QString::fromStdString(r.zh.herder.res),
+             QString(english_result)
+                 .replace("Malignancy risk after PET-CT (Herder): ",
+                          QStringLiteral("PET-CT 後惡性風險（Herder）：")));
+    QCOMPARE(QString::fromStdString(r.zh.herder.prompt), zh_advice.at(band));
+    QCOMPARE(QString::fromStdString(r.en.herder.prompt), en_advice.at(band));
+}
+
+void TestCalculation::herder_notes_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QStringList>("zh_notes");
+    QTest::addColumn<QStringList>("en_notes");
+    const QString zh_type = QStringLiteral("注意：PET-CT 與 Herder 模型以實性結節驗證。");
+    const QString en_type =
+        QStringLiteral("Note: PET-CT and the Herder model were validated on solid nodules.");
+    const QString zh_size = QStringLiteral("注意：Mayo 模型建立於 4–30 mm 的結節。");
+    const QString en_size =
+        QStringLiteral("Note: the Mayo model was derived on nodules of 4–30 mm.");
+    const auto nodule = [](const char* size, const char* unit, const char* type) {
+        return with([=](FormInputs& in) {
+            in.size = size;
+            in.size_unit = unit;
+            in.type = type;
+            in.uptake = "faint";
+        });
+    };
+    QTest::newRow("solid 8 mm") << nodule("8", "mm", "solid") << QStringList{} << QStringList{};
+    QTest::newRow("part-solid") << nodule("8", "mm", "part-solid") << QStringList{zh_type}
+                                << QStringList{en_type};
+    QTest::newRow("nonsolid") << nodule("8", "mm", "nonsolid") << QStringList{zh_type}
+                              << QStringList{en_type};
+    QTest::newRow("unknown type") << nodule("8", "mm", "Solid") << QStringList{zh_type}
+                                  << QStringList{en_type};
+    QTest::newRow("3.9 mm") << nodule("3.9", "mm", "solid") << QStringList{zh_size}
+                            << QStringList{en_size};
+    QTest::newRow("4 mm") << nodule("4", "mm", "solid") << QStringList{} << QStringList{};
+    QTest::newRow("30 mm") << nodule("30", "mm", "solid") << QStringList{} << QStringList{};
+    QTest::newRow("3 cm") << nodule("3", "cm", "solid") << QStringList{} << QStringList{};
+    QTest::newRow("30.1 mm") << nodule("30.1", "mm", "solid") << QStringList{zh_size}
+                             << QStringList{en_size};
+    QTest::newRow("0.39 cm") << nodule("0.39", "cm", "solid") << QStringList{zh_size}
+                             << QStringList{en_size};
+    QTest::newRow("nonsolid 3 mm, type first")
+        << nodule("3", "mm", "nonsolid") << QStringList{zh_type, zh_size}
+        << QStringList{en_type, en_size};
+    QTest::newRow("part-solid 31 mm, type first")
+        << nodule("31", "mm", "part-solid") << QStringList{zh_type, zh_size}
+        << QStringList{en_type, en_size};
+    // 1 mm³ is a ball of 1.24 mm.
+    QTest::newRow("volume of 1 mm³") << with([](FormInputs& in) {
+        in.size_mode = "volume";
+        in.volume = "1";
+        in.uptake = "intense";
+    }) << QStringList{zh_size} << QStringList{en_size};
+}
+
+void TestCalculation::herder_notes() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QStringList, zh_notes);
+    QFETCH(QStringList, en_notes);
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    // The Mayo line and the Herder line come first; the notes follow, one a line.
+    const QStringList zh = QString::fromStdString(r.zh.herder.detail).split('\n');
+    const QStringList en = QString::fromStdString(r.en.herder.detail).split('\n');
+    QVERIFY2(zh.size() >= 2 && zh.at(1).startsWith(QStringLiteral("Herder：")),
+             qPrintable(zh.join('|')));
+    QVERIFY2(en.size() >= 2 && en.at(1).startsWith("Herder: "), qPrintable(en.join('|')));
+    QCOMPARE(zh.mid(2), zh_notes);
+    QCOMPARE(en.mid(2), en_notes);
+}
+
+void TestCalculation::no_herder_lines_without_an_uptake_data() {
+    QTest::addColumn<QString>("uptake");
+    QTest::newRow("not done") << "not-done";
+    QTest::newRow("empty") << "";
+    QTest::newRow("capital letter") << "Absent";
+    QTest::newRow("trailing blank") << "intense ";
+    QTest::newRow("other text") << "strong";
+}
+
+void TestCalculation::no_herder_lines_without_an_uptake() {
+    QFETCH(QString, uptake);
+    const auto outcome = calculate(with([&uptake](FormInputs& in) {
+        in.smoker = in.extrathoracic_cancer = true;
+        in.uptake = uptake.toStdString();
+    }));
+    const auto& r = std::get<CalculationResult>(outcome);
+    QCOMPARE(QString::fromStdString(r.en.brock.res),
+             QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(lines(r.zh.herder), kNoLines);
+    QCOMPARE(lines(r.en.herder), kNoLines);
+}
+
+void TestCalculation::later_steps_leave_the_brock_lines_alone() {
+    const FormInputs brock_only = with([](FormInputs& in) {
+        in.age = "71";
+        in.size = "14";
+        in.type = "part-solid";
+        in.spiculation = true;
+    });
+    FormInputs every_step = brock_only;
+    every_step.smoker = every_step.extrathoracic_cancer = true;
+    every_step.uptake = "intense";
+    every_step.vdt_first = "10";
+    every_step.vdt_second = "14";
+    every_step.vdt_days = "120";
+    const auto alone = calculate(brock_only);
+    const auto with_later_steps = calculate(every_step);
+    const auto& a = std::get<CalculationResult>(alone);
+    const auto& b = std::get<CalculationResult>(with_later_steps);
+    QCOMPARE(lines(b.zh.brock), lines(a.zh.brock));
+    QCOMPARE(lines(b.en.brock), lines(a.en.brock));
+    QVERIFY(!b.zh.herder.res.empty() && !b.en.growth.res.empty());
+}
+
+void TestCalculation::growth_lines_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QStringList>("zh");
+    QTest::addColumn<QStringList>("en");
+    // 65.44984694978736 to 91.95232257547083 mm³: change 40.49279999999997 %, VDT
+    // 399.59535111438095 days, shown 400 and read as 400–600.
+    QTest::newRow("5.0 to 5.6 mm in 196 days")
+        << growth("5.0", "5.6", "mm", "196")
+        << QStringList{"體積倍增時間（VDT）：400 天；體積變化 +40.5%",
+                       "BTS：VDT 400–600 天。與病人討論切片或持續 CT 追蹤。",
+                       "前次 65.4498 mm³；本次 91.9523 mm³；間隔 196 天。"}
+        << QStringList{"Volume doubling time (VDT): 400 days; volume change +40.5%",
+                       "BTS: VDT of 400–600 days. Discuss biopsy or continued CT surveillance "
+                       "with the patient.",
+                       "Earlier 65.4498 mm³; later 91.9523 mm³; interval 196 days."};
+    QTest::newRow("same size") << growth("8", "8", "mm", "90")
+                               << QStringList{"體積未增加（變化 0.0%）：無倍增時間",
+                                              "BTS：體積變化低於 25%，不視為生長。",
+                                              "前次 268.083 mm³；本次 268.083 mm³；間隔 90 天。"}
+                               << QStringList{"No volume increase (change 0.0%): no doubling time",
+                                              "BTS: A volume change below 25% is not counted as "
+                                              "growth.",
+                                              "Earlier 268.083 mm³; later 268.083 mm³; interval "
+                                              "90 days."};
+    // -48.800000000000004 %
+    QTest::newRow("shrunk from 10 to 8 mm")
+        << growth("10", "8", "mm", "365")
+        << QStringList{"體積未增加（變化 -48.8%）：無倍增時間",
+                       "BTS：體積變化低於 25%，不視為生長。",
+                       "前次 523.599 mm³；本次 268.083 mm³；間隔 365 天。"}
+        << QStringList{"No volume increase (change -48.8%): no doubling time",
+                       "BTS: A volume change below 25% is not counted as growth.",
+                       "Earlier 523.599 mm³; later 268.083 mm³; interval 365 days."};
+    QTest::newRow("0.5 to 1 cm³ in 100 days")
+        << growth("0.5", "1", "cm³", "100")
+        << QStringList{"體積倍增時間（VDT）：100 天；體積變化 +100.0%",
+                       "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
+                       "前次 500 mm³；本次 1000 mm³；間隔 100 天。"}
+        << QStringList{"Volume doubling time (VDT): 100 days; volume change +100.0%",
+                       "BTS: VDT under 400 days. Consider biopsy, excision or non-surgical "
+                       "treatment.",
+                       "Earlier 500 mm³; later 1000 mm³; interval 100 days."};
+    QTest::newRow("5.0 to 6.5 mm in 682 days")
+        << growth("5.0", "6.5", "mm", "682")
+        << QStringList{"體積倍增時間（VDT）：601 天；體積變化 +119.7%",
+                       "BTS：VDT 超過 600 天。考慮持續追蹤或結束追蹤。",
+                       "前次 65.4498 mm³；本次 143.793 mm³；間隔 682 天。"}
+        << QStringList{"Volume doubling time (VDT): 601 days; volume change +119.7%",
+                       "BTS: VDT over 600 days. Consider continued surveillance or discharge.",
+                       "Earlier 65.4498 mm³; later 143.793 mm³; interval 682 days."};
+}
+
+void TestCalculation::growth_lines() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QStringList, zh);
+    QFETCH(QStringList, en);
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    QCOMPARE(lines(r.zh.growth), zh);
+    QCOMPARE(lines(r.en.growth), en);
+    QCOMPARE(lines(r.zh.herder), kNoLines);
+    QCOMPARE(lines(r.en.herder), kNoLines);
+}
+
+void TestCalculation::growth_readings_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QString>("english_result");
+    QTest::addColumn<QString>("english_advice");
+    QTest::addColumn<QString>("english_detail");
+    const QString not_growth =
+        QStringLiteral("BTS: A volume change below 25% is not counted as growth.");
+    const QString under_400 = QStringLiteral(
+        "BTS: VDT under 400 days. Consider biopsy, excision or non-surgical treatment.");
+    const QString from_400 = QStringLiteral(
+        "BTS: VDT of 400–600 days. Discuss biopsy or continued CT surveillance with the patient.");
+    const QString over_600 =
+        QStringLiteral("BTS: VDT over 600 days. Consider continued surveillance or discharge.");
+    // -4.000000000132786e-05 %: never "-0.0".
+    QTest::newRow("slight shrinkage shows 0.0")
+        << growth("1000", "999.9996", "mm³", "90")
+        << "No volume increase (change 0.0%): no doubling time" << not_growth
+        << "Earlier 1000 mm³; later 1000 mm³; interval 90 days.";
+    // +4.000000000132786e-05 %, VDT 155958146.81312406 days.
+    QTest::newRow("slight growth shows 0.0")
+        << growth("1000", "1000.0004", "mm³", "90")
+        << "Volume doubling time (VDT): 155958147 days; volume change 0.0%" << not_growth
+        << "Earlier 1000 mm³; later 1000 mm³; interval 90 days.";
+    // Both changes read 24.95: the first is the double just below it (+24.9), the second the
+    // double just above it (24.950000000000003, +25.0), which counts as growth.
+    QTest::newRow("change 24.95 below")
+        << growth("2000", "2499", "mm³", "90")
+        << "Volume doubling time (VDT): 280 days; volume change "
+           "+24.9%"
+        << not_growth << "Earlier 2000 mm³; later 2499 mm³; interval 90 days.";
+    QTest::newRow("change 24.95 above")
+        << growth("200", "249.9", "mm³", "90")
+        << "Volume doubling time (VDT): 280 days; volume change "
+           "+25.0%"
+        << under_400 << "Earlier 200 mm³; later 249.9 mm³; interval 90 days.";
+    // VDT 399.46279286529716
+    QTest::newRow("VDT 399.46") << growth("5.0", "6.6", "mm", "480")
+                                << "Volume doubling time (VDT): 399 days; volume change +130.0%"
+                                << under_400
+                                << "Earlier 65.4498 mm³; later 150.533 mm³; interval 480 days.";
+    // VDT 600.4312228000394, change 25.97120000000001
+    QTest::newRow("VDT 600.43") << growth("5.0", "5.4", "mm", "200")
+                                << "Volume doubling time (VDT): 600 days; volume change +26.0%"
+                                << from_400
+                                << "Earlier 65.4498 mm³; later 82.448 mm³; interval 200 days.";
+    // 0.56 × 10 is 5.6000000000000005 mm: VDT 399.5953511143804
+    QTest::newRow("0.5 to 0.56 cm")
+        << growth("0.5", "0.56", "cm", "196")
+        << "Volume doubling time (VDT): 400 days; volume change +40.5%" << from_400
+        << "Earlier 65.4498 mm³; later 91.9523 mm³; interval 196 "
+           "days.";
+    QTest::newRow("0.50 to 0.66 cm") << growth("0.50", "0.66", "cm", "480")
+                                     << "Volume doubling time (VDT): 399 days; volume change "
+                                        "+130.0%"
+                                     << under_400
+                                     << "Earlier 65.4498 mm³; later 150.533 mm³; interval 480 "
+                                        "days.";
+    // -99.9999999875 %
+    QTest::newRow("200 mm to 0.1 mm")
+        << growth("200", "0.1", "mm", "3650")
+        << "No volume increase (change -100.0%): no doubling time" << not_growth
+        << "Earlier 4.18879e+06 mm³; later 0.000523599 mm³; "
+           "interval 3650 days.";
+    QTest::newRow("1 to 2 cm³ in 1 day")
+        << growth("1", "2", "cm³", "1")
+        << "Volume doubling time (VDT): 1 days; volume change "
+           "+100.0%"
+        << under_400 << "Earlier 1000 mm³; later 2000 mm³; interval 1 days.";
+    QTest::newRow("entries with blanks") << growth(" 1000 ", "\t2000", "mm³", " 3650 ")
+                                         << "Volume doubling time (VDT): 3650 days; volume "
+                                            "change +100.0%"
+                                         << over_600
+                                         << "Earlier 1000 mm³; later 2000 mm³; interval 3650 "
+                                            "days.";
+}
+
+void TestCalculation::growth_readings() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QString, english_result);
+    QFETCH(QString, english_advice);
+    QFETCH(QString, english_detail);
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    QCOMPARE(lines(r.en.growth), (QStringList{english_result, english_advice, english_detail}));
+}
+
+void TestCalculation::growth_advice_from_rounded_values_data() {
+    QTest::addColumn<double>("change");
+    QTest::addColumn<std::optional<double>>("doubling_days");
+    QTest::addColumn<int>("advice");
+    const auto vdt = [](double days) { return std::optional<double>(days); };
+    QTest::newRow("24.95 (below)") << 24.95 << vdt(100) << int(GrowthAdvice::not_growth);
+    QTest::newRow("24.950000000000003")
+        << std::nextafter(24.95, 100.0) << vdt(100) << int(GrowthAdvice::under_400);
+    QTest::newRow("25, no VDT") << 25.0 << std::optional<double>() << int(GrowthAdvice::not_growth);
+    QTest::newRow("1000, no VDT") << 1000.0 << std::optional<double>()
+                                  << int(GrowthAdvice::not_growth);
+    QTest::newRow("399.49999999999994")
+        << 100.0 << vdt(std::nextafter(399.5, 0.0)) << int(GrowthAdvice::under_400);
+    QTest::newRow("399.5 to even 400") << 100.0 << vdt(399.5) << int(GrowthAdvice::from_400_to_600);
+    QTest::newRow("400.5 to even 400") << 100.0 << vdt(400.5) << int(GrowthAdvice::from_400_to_600);
+    QTest::newRow("599.5 to even 600") << 100.0 << vdt(599.5) << int(GrowthAdvice::from_400_to_600);
+    QTest::newRow("600.5 to even 600") << 100.0 << vdt(600.5) << int(GrowthAdvice::from_400_to_600);
+    QTest::newRow("600.5000000000001")
+        << 100.0 << vdt(std::nextafter(600.5, 1000.0)) << int(GrowthAdvice::over_600);
+    QTest::newRow("huge VDT") << 25.0 << vdt(1e300) << int(GrowthAdvice::over_600);
+}
+
+void TestCalculation::growth_advice_from_rounded_values() {
+    QFETCH(double, change);
+    QFETCH(std::optional<double>, doubling_days);
+    QFETCH(int, advice);
+    QCOMPARE(int(growth_advice(change, doubling_days)), advice);
+}
+
+void TestCalculation::shown_change_data() {
+    QTest::addColumn<double>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("minus zero") << -0.0 << "0.0";
+    QTest::newRow("-0.04") << -0.04 << "0.0";
+    QTest::newRow("0.04") << 0.04 << "0.0";
+    QTest::newRow("-0.05 (a hair beyond)") << -0.05 << "-0.1";
+    QTest::newRow("0.05 (a hair beyond)") << 0.05 << "+0.1";
+    QTest::newRow("0.25 to even") << 0.25 << "+0.2";
+    QTest::newRow("0.35 (a hair below)") << 0.35 << "+0.3";
+    QTest::newRow("-48.8") << -48.8 << "-48.8";
+    QTest::newRow("1e20, no exponent") << 1e20 << "+100000000000000000000.0";
+}
+
+void TestCalculation::shown_change() {
+    QFETCH(double, change);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(signed_change_text(change)), shown);
+}
+
+void TestCalculation::growth_errors_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QString>("message");
+    const QString earlier = QStringLiteral("前次大小/ Earlier size out of range");
+    const QString later = QStringLiteral("本次大小/ Later size out of range");
+    const QString interval = QStringLiteral("間隔天數/ Interval out of range");
+    const auto not_number = [](const QString& text) {
+        return QStringLiteral("不是有效的數字：「%1」/ Not a valid number: \"%1\"").arg(text);
+    };
+    const auto not_whole = [](const QString& text) {
+        return QStringLiteral("不是有效的整數：「%1」/ Not a valid whole number: \"%1\"").arg(text);
+    };
+    // Reader messages repeat the text as typed.
+    QTest::newRow("earlier not a number") << growth("abc", "8", "mm", "30") << not_number("abc");
+    QTest::newRow("earlier blank") << growth("", "8", "mm", "30") << not_number("");
+    QTest::newRow("later blank") << growth("8", "", "mm", "30") << not_number("");
+    QTest::newRow("later with a unit") << growth("8", " 9 mm", "mm", "30") << not_number(" 9 mm");
+    QTest::newRow("days blank") << growth("8", "9", "mm", "") << not_whole("");
+    QTest::newRow("days 30.0") << growth("8", "9", "mm", "30.0") << not_whole("30.0");
+    QTest::newRow("days 1e2") << growth("8", "9", "mm", "1e2") << not_whole("1e2");
+    // Ranges.
+    QTest::newRow("earlier 0") << growth("0", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier -1") << growth("-1", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier nan") << growth("nan", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier inf") << growth("inf", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier 200.0001 mm") << growth("200.0001", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier 20.01 cm") << growth("20.01", "1", "cm", "30") << earlier;
+    // Its volume underflows to zero.
+    QTest::newRow("earlier 1e-110 mm") << growth("1e-110", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier 0 mm³") << growth("0", "100", "mm³", "30") << earlier;
+    // A ball a hair over 200 mm.
+    QTest::newRow("earlier 4188790.3 mm³") << growth("4188790.3", "100", "mm³", "30") << earlier;
+    QTest::newRow("earlier 4188.8 cm³") << growth("4188.8", "1", "cm³", "30") << earlier;
+    QTest::newRow("later 0") << growth("8", "0", "mm", "30") << later;
+    QTest::newRow("later 201 mm") << growth("8", "201", "mm", "30") << later;
+    QTest::newRow("later 1e-110 mm") << growth("8", "1e-110", "mm", "30") << later;
+    QTest::newRow("later -1 cm³") << growth("1", "-1", "cm³", "30") << later;
+    QTest::newRow("days 0") << growth("8", "9", "mm", "0") << interval;
+    QTest::newRow("days -5") << growth("8", "9", "mm", "-5") << interval;
+    QTest::newRow("days 3651") << growth("8", "9", "mm", "3651") << interval;
+    QTest::newRow("days of thirty digits")
+        << growth("8", "9", "mm", "123456789012345678901234567890") << interval;
+    // Order: earlier, later, days.
+    QTest::newRow("bad earlier text, later out of range")
+        << growth("x", "0", "mm", "0") << not_number("x");
+    QTest::newRow("earlier out of range, bad later text") << growth("0", "x", "mm", "x") << earlier;
+    QTest::newRow("later out of range, bad days") << growth("8", "0", "mm", "x") << later;
+    QTest::newRow("bad later text, days out of range")
+        << growth("8", "y", "mm", "0") << not_number("y");
+    QTest::newRow("only days given") << growth("", "", "mm", "30") << not_number("");
+    QTest::newRow("only later given") << growth(" ", "8", "mm", "") << not_number(" ");
+}
+
+void TestCalculation::growth_errors() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QString, message);
+    const auto outcome = calculate(inputs);
+    // An input error: nothing is written.
+    const auto* error = std::get_if<InputError>(&outcome);
+    QVERIFY(error != nullptr);
+    QCOMPARE(QString::fromStdString(error->message), message);
+}
+
+void TestCalculation::brock_failures_come_before_growth_errors_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QString>("message");  // empty: the model failure
+    const auto bad_growth = [](std::function<void(FormInputs&)> brock) {
+        return with([brock](FormInputs& in) {
+            brock(in);
+            in.uptake = "intense";
+            in.vdt_first = "abc";
+            in.vdt_second = "0";
+            in.vdt_days = "0";
+        });
+    };
+    QTest::newRow("age not a number")
+        << bad_growth([](FormInputs& in) { in.age = "x"; })
+        << QStringLiteral("不是有效的數字：「x」/ Not a valid number: \"x\"");
+    QTest::newRow("age out of range") << bad_growth([](FormInputs& in) { in.age = "0"; })
+                                      << QStringLiteral("年齡/ Age out of range");
+    QTest::newRow("diameter out of range") << bad_growth([](FormInputs& in) { in.size = "201"; })
+                                           << QStringLiteral("直徑（mm）/ Diameter out of range");
+    QTest::newRow("count out of range") << bad_growth([](FormInputs& in) { in.count = "0"; })
+                                        << QStringLiteral("結節數量/ Count out of range");
+    QTest::newRow("Brock model fails")
+        << bad_growth([](FormInputs& in) { in.size = "5e-324"; }) << QString();
+}
+
+void TestCalculation::brock_failures_come_before_growth_errors() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QString, message);
+    const auto outcome = calculate(inputs);
+    if (message.isEmpty()) {
+        QVERIFY(std::holds_alternative<ModelFailure>(outcome));
+        return;
+    }
+    const auto* error = std::get_if<InputError>(&outcome);
+    QVERIFY(error != nullptr);
+    QCOMPARE(QString::fromStdString(error->message), message);
+}
+
+void TestCalculation::blank_growth_entries_are_not_given_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::newRow("window defaults") << FormInputs{};
+    QTest::newRow("spaces and a tab") << growth(" ", "  ", "mm", "\t");
+    QTest::newRow("ideographic spaces") << growth("\u3000", "\u3000\u3000", "cm³", "\u3000");
+    QTest::newRow("one entry blank, two empty") << growth("", "\u3000 ", "mm", "");
+    QTest::newRow("line feeds") << growth("\n", "\r\n", "mm³", "");
+}
+
+void TestCalculation::blank_growth_entries_are_not_given() {
+    QFETCH(FormInputs, inputs);
+    const auto outcome = calculate(inputs);
+    const auto* r = std::get_if<CalculationResult>(&outcome);
+    QVERIFY(r != nullptr);
+    QCOMPARE(QString::fromStdString(r->en.brock.res),
+             QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(lines(r->zh.growth), kNoLines);
+    QCOMPARE(lines(r->en.growth), kNoLines);
+    QCOMPARE(lines(r->zh.herder), kNoLines);
+    QCOMPARE(lines(r->en.herder), kNoLines);
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)
