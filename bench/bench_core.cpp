@@ -1,12 +1,15 @@
-// The widget-free work: the model, the two readings and the whole calculation from the thirteen
-// field texts to the six result texts.
+// The widget-free work: the model, the two readings and the whole calculation from the form's
+// fields to the result texts of both pages (the Brock estimate alone, or with the risk after
+// PET-CT and the growth between two scans).
 #include <benchmark/benchmark.h>
+#include <string>
 
 #include "calculation/calculation.h"
 #include "model/brock_model.h"
 #include "model/number_reading.h"
 
 using namespace pelmira;
+using namespace std::string_literals;
 
 static void BM_brock_probability(benchmark::State& state) {
     double size_mm = 8.0;
@@ -57,13 +60,22 @@ static void BM_calculate(benchmark::State& state, FormInputs inputs) {
 BENCHMARK_CAPTURE(BM_calculate, defaults, FormInputs{});
 BENCHMARK_CAPTURE(BM_calculate, volume_mode, [] {
     FormInputs inputs;
-    inputs.size_mode = "volume";
-    inputs.volume = "1";
-    inputs.volume_unit = "cm³";
+    inputs.size_mode = "volume"s;
+    inputs.volume = "1"s;
+    inputs.volume_unit = "cm³"s;
+    return inputs;
+}());
+BENCHMARK_CAPTURE(BM_calculate, all_steps, [] {
+    FormInputs inputs;
+    inputs.smoker = true;
+    inputs.uptake = "moderate"s;
+    inputs.vdt_first = "8"s;
+    inputs.vdt_second = "10"s;
+    inputs.vdt_days = "90"s;
     return inputs;
 }());
 BENCHMARK_CAPTURE(BM_calculate, input_error, [] {
     FormInputs inputs;
-    inputs.count = "0";
+    inputs.count = "0"s;
     return inputs;
 }());

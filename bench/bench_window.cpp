@@ -1,4 +1,5 @@
-// The window: Calculate with its label updates, and building the whole window with and without
+// The window: Calculate with its label updates (the Brock estimate alone, or with the risk after
+// PET-CT and the growth between two scans), and building the whole window with and without
 // pictures, with and without the counter worker started at once.
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include "resources/image_loading.h"
 #include "resources/resource_folder.h"
 #include "window/app.h"
+#include "window/input_state.h"
 
 using namespace pelmira;
 
@@ -23,6 +25,14 @@ void drain_events() {
 
 static void BM_on_calc(benchmark::State& state) {
     App app;
+    if (state.range(0) != 0) {
+        InputState& form = app.state();
+        form.smoker_var.set(true);
+        form.uptake_var.set(QStringLiteral("moderate"));
+        form.vdt_first_var.set(QStringLiteral("8"));
+        form.vdt_second_var.set(QStringLiteral("10"));
+        form.vdt_days_var.set(QStringLiteral("90"));
+    }
     app.show();
     drain_events();
     // Alternate two inputs so that every call really changes the labels.
@@ -33,7 +43,7 @@ static void BM_on_calc(benchmark::State& state) {
         app.on_calc();
     }
 }
-BENCHMARK(BM_on_calc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_on_calc)->ArgName("all_steps")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 static void BM_build_window(benchmark::State& state) {
     const bool with_pictures = state.range(0) != 0;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints one table: the model, both readings, the whole
-# calculation, on_calc with its label updates, building the window, and then the program's start
-# to its first painted frame as a whole process against a bare Qt window of the same size, with
-# the peak memory of that start. The table is a report: a missed goal is marked MISSED and the
-# script still ends with status 0.
+# calculation and on_calc with its label updates (each for the Brock estimate alone and with the
+# steps after it), building the window, and then the program's start to its first painted frame
+# as a whole process against a bare Qt window of the same size, with the peak memory of that
+# start. The table is a report: a missed goal is marked MISSED and the script still ends with
+# status 0.
 # Usage: bench/run.sh [paired start-up runs, default 15]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -124,6 +125,13 @@ ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 row "start to first painted frame (median of $runs)" "$(ms "$program_us")" ""
 row "bare 900x720 window, same (median of $runs)" "$(ms "$bare_us")" ""
 row "start, program / bare window" "$ratio x" "$(goal_at_most "$ratio" 1.35 "")"
+# The start may take at most 5 % longer than that of version 1.1.0. The bare window is the
+# yardstick measured in the same run, so the ratio above is compared with 1.1.0's ratio on the
+# development machine (README), not the times themselves.
+ratio_1_1_0=1.99
+against_1_1_0=$(awk -v r="$ratio" -v before="$ratio_1_1_0" 'BEGIN { printf "%.3f", r / before }')
+row "start ratio / 1.1.0's ($ratio_1_1_0 x)" "$against_1_1_0 x" \
+    "$(goal_at_most "$against_1_1_0" 1.05 "")"
 
 # Peak resident memory of the program's start to its first frame, from GNU time (KiB).
 rss_runs=5
