@@ -35,7 +35,7 @@ void TestResultAnnouncement::cleanup() {
 }
 
 void TestResultAnnouncement::calculate_announces_the_result() {
-    // Each Calculate tells screen readers of the result line on both pages, also when the text
+    // Each Calculate tells screen readers of the result lines on both pages, also when the text
     // stays the same.
     static QList<QObject*> named;
     named.clear();
@@ -56,10 +56,24 @@ void TestResultAnnouncement::calculate_announces_the_result() {
     app->on_calc();
     named.clear();
     app->on_calc();
+    // Only the lines with a result: the steps after the Brock estimate have none yet.
     QCOMPARE(named.size(), 2);
     QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), QStringLiteral("惡性風險估計：1.62%"));
     QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
              QStringLiteral("Estimated malignancy risk: 1.62%"));
+
+    // With a result for every step, each page's three result lines in page order.
+    app->state().uptake_var.set("absent");
+    app->state().vdt_first_var.set("8");
+    app->state().vdt_second_var.set("8");
+    app->state().vdt_days_var.set("30");
+    app->on_calc();
+    named.clear();
+    app->on_calc();
+    QCOMPARE(named.size(), 6);
+    QVERIFY(qobject_cast<QLabel*>(named[1])->text().startsWith(QStringLiteral("PET-CT 後")));
+    QVERIFY(qobject_cast<QLabel*>(named[2])->text().startsWith(QStringLiteral("體積未增加")));
+    QVERIFY(qobject_cast<QLabel*>(named[5])->text().startsWith(QStringLiteral("No volume")));
 }
 
 QTEST_MAIN(TestResultAnnouncement)

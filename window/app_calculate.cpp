@@ -27,9 +27,12 @@ void App::on_calc() {
     }
     for (LanguagePage* page : pages_) {
         page->show_result(result->in(page->language()));
-        // Screen readers announce the result lines, also when a new calculation gives the same
-        // text.
+        // Screen readers announce each step's result line, also when a new calculation gives
+        // the same text; a step without a result has nothing to announce.
         for (QLabel* line : page->result_labels()) {
+            if (line->text().isEmpty()) {
+                continue;
+            }
             QAccessibleEvent changed(line, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
