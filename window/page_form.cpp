@@ -111,7 +111,7 @@ int LanguagePage::_build_herder_section(FormGrid& g, InputState& state, int row)
     g.put(g.label(t.cancer_label), row, 0);
     g.put(g.check(&state.cancer_var, t.cancer_label), row++, 1);
 
-    g.radio_column(row, 0, FormGrid::kColumns, &state.uptake_var,
+    g.radio_column(row, 1, FormGrid::kColumns - 1, &state.uptake_var,
                    {{t.uptake_not_done, "not-done"},
                     {t.uptake_absent, "absent"},
                     {t.uptake_faint, "faint"},
