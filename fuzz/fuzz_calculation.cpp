@@ -1,20 +1,53 @@
 // The whole Calculate action on fuzzed field texts: exactly one outcome; the checks run in their
-// order, so an outcome agrees with the readings of the fields before it; a result shows a
-// percentage from 0.00 to 100.00 in two decimals, and the advice line of that shown value's band.
+// order (the Brock fields, the model, then the growth entries), so an outcome agrees with the
+// readings of the fields before it; every text is well-formed UTF-8 where the texts typed into
+// it are; a Brock or Herder result shows a percentage from 0.00 to 100.00 in two decimals and
+// the advice line of that shown value's band; the Herder lines are there only for one of the
+// four uptake codes, the growth lines only when a growth entry is filled in, and the growth
+// advice is the one of the change and doubling time shown.
 //
 // Input: one byte of flags, then the texts of age|sex|size_mode|size|size_unit|volume|
-// volume_unit|type|count, split on "|". Fields the input does not reach keep the window's
-// defaults, except that flag bits may pick the other value of a two-way choice.
+// volume_unit|type|count|pet|earlier|later|growth_unit|days, split on "|". Fields the input does
+// not reach keep the window's defaults, except that flag bits may pick the other value of a
+// two-way choice. The pet field's first byte holds the answers before PET-CT (bit 0 smoker,
+// bit 1 extrathoracic cancer) and picks the uptake: bits 2-4 from 0 to 4 are the codes
+// not-done, absent, faint, moderate and intense; 5 to 7 take the rest of the field as typed.
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "calculation/calculation.h"
+#include "calculation/pathway_wording.h"
 #include "fuzz_check.h"
+#include "model/brock_model.h"
+#include "model/herder_model.h"
+#include "model/nodule_growth.h"
+#include "text/texts.h"
+#include "text/utf8.h"
 
 namespace {
 
 using namespace pelmira;
+
+constexpr std::array<const char*, 5> kUptakeCodes = {"not-done", "absent", "faint", "moderate",
+                                                     "intense"};
+
+void take_pet_field(std::string_view field, FormInputs& in) {
+    if (field.empty()) {
+        return;
+    }
+    const auto pet = static_cast<unsigned char>(field.front());
+    in.smoker = (pet & 0x01) != 0;
+    in.extrathoracic_cancer = (pet & 0x02) != 0;
+    const unsigned pick = (pet >> 2) & 0x07;
+    if (pick < kUptakeCodes.size()) {
+        in.uptake = kUptakeCodes[pick];
+    } else {
+        in.uptake.assign(field.substr(1));
+    }
+}
 
 FormInputs inputs_from(std::string_view bytes) {
     FormInputs in;
@@ -40,9 +73,11 @@ FormInputs inputs_from(std::string_view bytes) {
         in.volume_unit = "cm³";
     }
 
-    std::string* const fields[] = {&in.age,         &in.sex,       &in.size_mode,
-                                   &in.size,        &in.size_unit, &in.volume,
-                                   &in.volume_unit, &in.type,      &in.count};
+    std::string pet;
+    std::string* const fields[] = {&in.age,       &in.sex,     &in.size_mode,   &in.size,
+                                   &in.size_unit, &in.volume,  &in.volume_unit, &in.type,
+                                   &in.count,     &pet,        &in.vdt_first,   &in.vdt_second,
+                                   &in.vdt_unit,  &in.vdt_days};
     for (std::string* field : fields) {
         if (bytes.empty()) {
             break;
@@ -51,6 +86,7 @@ FormInputs inputs_from(std::string_view bytes) {
         field->assign(bytes.substr(0, bar));
         bytes.remove_prefix(bar == std::string_view::npos ? bytes.size() : bar + 1);
     }
+    take_pet_field(pet, in);
     return in;
 }
 
@@ -62,31 +98,20 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The percentage of a result line: the text between the line's opening and "%", which must be
-// digits, a point and exactly two decimals. -1 when it is not.
-double shown_percentage(const std::string& line, std::string_view opening) {
-    if (!line.starts_with(opening) || !line.ends_with("%")) {
-        return -1.0;
-    }
-    const std::string number = line.substr(opening.size(), line.size() - opening.size() - 1);
-    const std::size_t point = number.find('.');
-    if (point == std::string::npos || point == 0 || number.size() - point != 3) {
-        return -1.0;
-    }
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        if (i != point && !is_digit(number[i])) {
-            return -1.0;
-        }
-    }
-    return std::stod(number);
+bool valid_utf8(const ResultTexts& texts) {
+    return is_valid_utf8(texts.res) && is_valid_utf8(texts.prompt) && is_valid_utf8(texts.detail);
 }
 
-RiskBand band_of_shown(double pct) {
-    return pct < 10.0 ? RiskBand::low : pct <= 70.0 ? RiskBand::intermediate : RiskBand::high;
+bool all_empty(const ResultTexts& texts) {
+    return texts.res.empty() && texts.prompt.empty() && texts.detail.empty();
 }
 
-// Digits, a point and exactly `decimals` decimals, with a leading "-" when `signed_ok`; the text
-// is consumed from the front.
+bool none_empty(const ResultTexts& texts) {
+    return !texts.res.empty() && !texts.prompt.empty() && !texts.detail.empty();
+}
+
+// Digits, a point and exactly `decimals` decimals (no point when `decimals` is 0), with a
+// leading "-" when `signed_ok`; the text is consumed from the front.
 bool take_fixed(std::string_view& text, int decimals, bool signed_ok) {
     if (signed_ok && text.starts_with('-')) {
         text.remove_prefix(1);
@@ -95,7 +120,14 @@ bool take_fixed(std::string_view& text, int decimals, bool signed_ok) {
     while (digits < text.size() && is_digit(text[digits])) {
         ++digits;
     }
-    if (digits == 0 || text.size() < digits + 1 + decimals || text[digits] != '.') {
+    if (digits == 0) {
+        return false;
+    }
+    if (decimals == 0) {
+        text.remove_prefix(digits);
+        return true;
+    }
+    if (text.size() < digits + 1 + decimals || text[digits] != '.') {
         return false;
     }
     for (int i = 1; i <= decimals; ++i) {
@@ -107,29 +139,277 @@ bool take_fixed(std::string_view& text, int decimals, bool signed_ok) {
     return true;
 }
 
-// "log-odds = {lo}{between}{p}" after the last line break, with both numbers in four decimals
-// and the probability from 0 to 1.
+// The number of a fixed-point text that `take_fixed` accepted.
+double value_of(std::string_view text) {
+    return std::stod(std::string(text));
+}
+
+// The percentage of a result line: the text between the line's opening and the closing,
+// which must be digits, a point and exactly two decimals. -1 when it is not.
+double shown_percentage(const std::string& line, std::string_view opening,
+                        std::string_view closing = "%") {
+    if (!line.starts_with(opening) || !line.ends_with(closing) ||
+        line.size() < opening.size() + closing.size()) {
+        return -1.0;
+    }
+    std::string_view number = std::string_view(line).substr(
+        opening.size(), line.size() - opening.size() - closing.size());
+    const std::string_view whole = number;
+    if (!take_fixed(number, 2, false) || !number.empty()) {
+        return -1.0;
+    }
+    return value_of(whole);
+}
+
+RiskBand band_of_shown(double pct) {
+    return pct < 10.0 ? RiskBand::low : pct <= 70.0 ? RiskBand::intermediate : RiskBand::high;
+}
+
+// "log-odds = {lo}{between}{p}" at the start of `line`, with both numbers in four decimals and
+// the probability from 0 to 1; what follows is left in `line`. The probability, or -1.
+double take_model_numbers(std::string_view& line, std::string_view between) {
+    constexpr std::string_view kLogOdds = "log-odds = ";
+    if (!line.starts_with(kLogOdds)) {
+        return -1.0;
+    }
+    line.remove_prefix(kLogOdds.size());
+    if (!take_fixed(line, 4, true) || !line.starts_with(between)) {
+        return -1.0;
+    }
+    line.remove_prefix(between.size());
+    const std::string_view p_text = line;
+    if (!take_fixed(line, 4, false)) {
+        return -1.0;
+    }
+    const double p = value_of(p_text.substr(0, p_text.size() - line.size()));
+    return p <= 1.0 ? p : -1.0;
+}
+
+// The Brock detail ends, after its last line break, with the model's numbers.
 bool model_numbers_end(const std::string& detail, std::string_view between) {
     const std::size_t line_break = detail.rfind('\n');
     if (line_break == std::string::npos) {
         return false;
     }
     std::string_view rest = std::string_view(detail).substr(line_break + 1);
-    constexpr std::string_view kLogOdds = "log-odds = ";
-    if (!rest.starts_with(kLogOdds)) {
-        return false;
+    return take_model_numbers(rest, between) >= 0.0 && rest.empty();
+}
+
+// The words of one language that the Herder and growth checks compare against.
+struct PathwayLines {
+    std::string_view herder_opening;       // the Herder result line up to its percentage
+    std::string_view mayo_opening;         // the Mayo line up to the smoker answer
+    std::string_view mayo_cancer;          // between the two answers
+    std::string_view item_separator;       // after the cancer answer, before "log-odds = "
+    std::string_view herder_line_opening;  // the Herder line up to the uptake words
+    std::string_view probability_between;  // between the log-odds and p
+    std::string_view mayo_end;             // after the Mayo line's p
+    std::string_view vdt_opening, vdt_between, change_closing;  // the doubling result line
+    std::string_view no_increase_opening, no_increase_closing;  // the other result line
+};
+
+constexpr PathwayLines kZhLines{"PET-CT 後惡性風險（Herder）：",
+                                "Mayo：吸菸 ",
+                                "；胸腔外癌症病史 ",
+                                "；",
+                                "Herder：FDG 攝取 ",
+                                "，機率 p = ",
+                                "。",
+                                "體積倍增時間（VDT）：",
+                                " 天；體積變化 ",
+                                "%",
+                                "體積未增加（變化 ",
+                                "%）：無倍增時間"};
+constexpr PathwayLines kEnLines{"Malignancy risk after PET-CT (Herder): ",
+                                "Mayo: Smoker ",
+                                "; Extrathoracic cancer ",
+                                "; ",
+                                "Herder: FDG uptake ",
+                                ", p = ",
+                                ".",
+                                "Volume doubling time (VDT): ",
+                                " days; volume change ",
+                                "%",
+                                "No volume increase (change ",
+                                "%): no doubling time"};
+
+std::string_view herder_advice_of(const HerderWording& w, RiskBand band) {
+    return band == RiskBand::low            ? w.advice_low
+           : band == RiskBand::intermediate ? w.advice_intermediate
+                                            : w.advice_high;
+}
+
+std::string_view uptake_words_of(const HerderWording& w, FdgUptake uptake) {
+    return uptake == FdgUptake::absent     ? w.uptake_absent
+           : uptake == FdgUptake::faint    ? w.uptake_faint
+           : uptake == FdgUptake::moderate ? w.uptake_moderate
+                                           : w.uptake_intense;
+}
+
+// The Herder lines of one page; the shown percentage, or -1 when a line is not as it should be.
+double check_herder(Language language, const PathwayLines& lines, const ResultTexts& texts,
+                    const FormInputs& in) {
+    const HerderWording& w = texts_for(language).herder;
+    const double pct = shown_percentage(texts.res, lines.herder_opening);
+    PELMIRA_FUZZ_CHECK(pct >= 0.0 && pct <= 100.0);
+    PELMIRA_FUZZ_CHECK(texts.prompt == herder_advice_of(w, band_of_shown(pct)));
+
+    // The Mayo line with both answers, the Herder line with the uptake, then any notes.
+    std::string_view detail = texts.detail;
+    const std::size_t first_break = detail.find('\n');
+    PELMIRA_FUZZ_CHECK(first_break != std::string_view::npos);
+    std::string_view mayo = detail.substr(0, first_break);
+    std::string answers(lines.mayo_opening);
+    answers.append(in.smoker ? w.yes : w.no).append(lines.mayo_cancer);
+    answers.append(in.extrathoracic_cancer ? w.yes : w.no).append(lines.item_separator);
+    PELMIRA_FUZZ_CHECK(mayo.starts_with(answers));
+    mayo.remove_prefix(answers.size());
+    PELMIRA_FUZZ_CHECK(take_model_numbers(mayo, lines.probability_between) >= 0.0);
+    PELMIRA_FUZZ_CHECK(mayo == lines.mayo_end);
+
+    std::string_view rest = detail.substr(first_break + 1);
+    const std::size_t second_break = rest.find('\n');
+    std::string_view herder = rest.substr(0, second_break);
+    std::string uptake(lines.herder_line_opening);
+    uptake.append(uptake_words_of(w, *fdg_uptake_from_code(in.uptake)))
+        .append(lines.item_separator);
+    PELMIRA_FUZZ_CHECK(herder.starts_with(uptake));
+    herder.remove_prefix(uptake.size());
+    const double p = take_model_numbers(herder, lines.probability_between);
+    PELMIRA_FUZZ_CHECK(p >= 0.0 && herder.empty());
+    // The result's two decimals and the detail's four come from the same probability.
+    PELMIRA_FUZZ_CHECK(std::fabs(p * 100.0 - pct) <= 0.0101);
+
+    // A note on the nodule type only for a type other than solid.
+    const bool type_note = texts.detail.find(w.note_not_solid) != std::string::npos;
+    PELMIRA_FUZZ_CHECK(type_note == (in.type != "solid"));
+    return pct;
+}
+
+std::string_view growth_advice_of(const GrowthWording& w, GrowthAdvice advice) {
+    switch (advice) {
+        case GrowthAdvice::not_growth:
+            return w.advice_not_growth;
+        case GrowthAdvice::under_400:
+            return w.advice_under_400;
+        case GrowthAdvice::from_400_to_600:
+            return w.advice_400_to_600;
+        case GrowthAdvice::over_600:
+            return w.advice_over_600;
     }
-    rest.remove_prefix(kLogOdds.size());
-    if (!take_fixed(rest, 4, true) || !rest.starts_with(between)) {
-        return false;
+    return {};
+}
+
+// The change as shown: "0.0", or one decimal with "+" before a positive and "-" before a
+// negative value.
+std::optional<double> take_change(std::string_view& text) {
+    if (text.starts_with("0.0") && (text.size() == 3 || !is_digit(text[3]))) {
+        text.remove_prefix(3);
+        return 0.0;
     }
-    rest.remove_prefix(between.size());
-    const std::string_view p_text = rest;
-    if (!take_fixed(rest, 4, false) || !rest.empty()) {
-        return false;
+    const bool positive = text.starts_with('+');
+    if (!positive && !text.starts_with('-')) {
+        return std::nullopt;
     }
-    const double p = std::stod(std::string(p_text));
-    return p >= 0.0 && p <= 1.0;
+    const std::string_view number = text.substr(1);
+    std::string_view rest = number;
+    if (!take_fixed(rest, 1, false)) {
+        return std::nullopt;
+    }
+    const double value = value_of(number.substr(0, number.size() - rest.size()));
+    if (value == 0.0) {
+        return std::nullopt;  // a rounded zero is shown without a sign
+    }
+    text = rest;
+    return positive ? value : -value;
+}
+
+// What the growth result line shows: the doubling time in whole days, if any, and the change.
+struct ShownGrowth {
+    std::optional<double> doubling_days;
+    double change_pct;
+};
+
+ShownGrowth check_growth_result(const PathwayLines& lines, std::string_view line) {
+    if (line.starts_with(lines.vdt_opening)) {
+        line.remove_prefix(lines.vdt_opening.size());
+        const std::string_view vdt_text = line;
+        PELMIRA_FUZZ_CHECK(take_fixed(line, 0, false));
+        const double vdt = value_of(vdt_text.substr(0, vdt_text.size() - line.size()));
+        PELMIRA_FUZZ_CHECK(line.starts_with(lines.vdt_between));
+        line.remove_prefix(lines.vdt_between.size());
+        const std::optional<double> change = take_change(line);
+        PELMIRA_FUZZ_CHECK(change && line == lines.change_closing);
+        // A doubling time only for a volume that grew.
+        PELMIRA_FUZZ_CHECK(*change >= 0.0);
+        return {vdt, *change};
+    }
+    PELMIRA_FUZZ_CHECK(line.starts_with(lines.no_increase_opening));
+    line.remove_prefix(lines.no_increase_opening.size());
+    const std::optional<double> change = take_change(line);
+    PELMIRA_FUZZ_CHECK(change && line == lines.no_increase_closing);
+    // No doubling time only for a volume that did not grow measurably; it cannot shrink by all.
+    PELMIRA_FUZZ_CHECK(*change <= 0.0 && *change >= -100.0);
+    return {std::nullopt, *change};
+}
+
+// The growth lines of one page: the advice is the one of the numbers shown, and the detail
+// repeats the interval.
+ShownGrowth check_growth(Language language, const PathwayLines& lines, const ResultTexts& texts,
+                         long long days) {
+    const GrowthWording& w = texts_for(language).growth;
+    const ShownGrowth shown = check_growth_result(lines, texts.res);
+    GrowthAdvice expected = GrowthAdvice::not_growth;
+    if (shown.doubling_days && shown.change_pct >= 25.0) {
+        expected = *shown.doubling_days < 400.0    ? GrowthAdvice::under_400
+                   : *shown.doubling_days <= 600.0 ? GrowthAdvice::from_400_to_600
+                                                   : GrowthAdvice::over_600;
+    }
+    PELMIRA_FUZZ_CHECK(texts.prompt == growth_advice_of(w, expected));
+    const std::string days_text = std::to_string(days);
+    const std::string_view interval = language == Language::zh ? "；間隔 " : "; interval ";
+    PELMIRA_FUZZ_CHECK(texts.detail.find(std::string(interval) + days_text + " ") !=
+                       std::string::npos);
+    return shown;
+}
+
+// True when a growth size that read as a number is in range: 0 < diameter, or the volume's
+// equivalent diameter, <= 200 mm, and a diameter's volume above zero.
+bool growth_size_fine(double value, std::string_view unit) {
+    if (unit == "mm³" || unit == "cm³") {
+        const double volume = unit == "cm³" ? value * 1000.0 : value;
+        return within(volume_to_equiv_diameter_mm(volume), 200.0);
+    }
+    const double diameter = unit == "cm" ? value * 10.0 : value;
+    return within(diameter, 200.0) && sphere_volume_mm3(diameter) > 0.0;
+}
+
+// The growth entries' first failure in form order, or none.
+std::optional<std::string> growth_error(const FormInputs& in) {
+    const Reading<double> earlier = read_decimal(in.vdt_first);
+    if (!earlier.ok()) {
+        PELMIRA_FUZZ_CHECK(earlier.message().find(in.vdt_first) != std::string::npos);
+        return earlier.message();
+    }
+    if (!growth_size_fine(earlier.value(), in.vdt_unit)) {
+        return bilingual_error(&ErrorTexts::earlier_size_out_of_range);
+    }
+    const Reading<double> later = read_decimal(in.vdt_second);
+    if (!later.ok()) {
+        PELMIRA_FUZZ_CHECK(later.message().find(in.vdt_second) != std::string::npos);
+        return later.message();
+    }
+    if (!growth_size_fine(later.value(), in.vdt_unit)) {
+        return bilingual_error(&ErrorTexts::later_size_out_of_range);
+    }
+    const Reading<long long> days = read_whole_number(in.vdt_days);
+    if (!days.ok()) {
+        return days.message();
+    }
+    if (days.value() < 1 || days.value() > 3650) {
+        return bilingual_error(&ErrorTexts::interval_out_of_range);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -145,55 +425,101 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool size_fine = size_mm.ok() && within(size_mm.value(), 200.0);
     const Reading<long long> count = read_whole_number(in.count);
     const bool count_fine = count.ok() && count.value() > 0 && count.value() <= 100;
+    const bool brock_fine = age_fine && size_fine && count_fine;
+    const bool model_fails = brock_fine && size_mm.value() / 10.0 == 0.0;
+    const bool growth_given =
+        !is_blank(in.vdt_first) || !is_blank(in.vdt_second) || !is_blank(in.vdt_days);
+    const std::optional<std::string> growth_failure =
+        brock_fine && !model_fails && growth_given ? growth_error(in) : std::nullopt;
+
+    // Every text the action writes is well-formed where the texts it repeats are.
+    const bool typed_utf8 =
+        is_valid_utf8(in.age) && is_valid_utf8(in.size) && is_valid_utf8(in.volume) &&
+        is_valid_utf8(in.count) && is_valid_utf8(in.type) && is_valid_utf8(in.volume_unit) &&
+        is_valid_utf8(in.vdt_first) && is_valid_utf8(in.vdt_second) && is_valid_utf8(in.vdt_days);
 
     if (const auto* error = std::get_if<InputError>(&outcome)) {
-        // The first failing check, and only that one.
+        PELMIRA_FUZZ_CHECK(!typed_utf8 || is_valid_utf8(error->message));
+        // The first failing check, and only that one: the Brock fields, then the growth entries.
         if (!age.ok()) {
             PELMIRA_FUZZ_CHECK(error->message == age.message());
         } else if (!age_fine) {
-            PELMIRA_FUZZ_CHECK(error->message == kAgeOutOfRange);
+            PELMIRA_FUZZ_CHECK(error->message == bilingual_error(&ErrorTexts::age_out_of_range));
         } else if (!size_mm.ok()) {
             PELMIRA_FUZZ_CHECK(error->message == size_mm.message());
             const std::string& field = in.size_mode == "diameter" ? in.size : in.volume;
             PELMIRA_FUZZ_CHECK(error->message.find(field) != std::string::npos);
         } else if (!size_fine) {
-            PELMIRA_FUZZ_CHECK(error->message == kDiameterOutOfRange);
+            PELMIRA_FUZZ_CHECK(error->message ==
+                               bilingual_error(&ErrorTexts::diameter_out_of_range));
         } else if (!count.ok()) {
             PELMIRA_FUZZ_CHECK(error->message == count.message());
+        } else if (!count_fine) {
+            PELMIRA_FUZZ_CHECK(error->message == bilingual_error(&ErrorTexts::count_out_of_range));
         } else {
-            PELMIRA_FUZZ_CHECK(!count_fine);
-            PELMIRA_FUZZ_CHECK(error->message == kCountOutOfRange);
+            // A growth error only after valid Brock inputs and a model that gave a result.
+            PELMIRA_FUZZ_CHECK(!model_fails && growth_given);
+            PELMIRA_FUZZ_CHECK(growth_failure && error->message == *growth_failure);
         }
         return 0;
     }
 
-    PELMIRA_FUZZ_CHECK(age_fine && size_fine && count_fine);
+    PELMIRA_FUZZ_CHECK(brock_fine);
     if (std::holds_alternative<ModelFailure>(outcome)) {
         // Only a size whose tenth is zero stops the model.
-        PELMIRA_FUZZ_CHECK(size_mm.value() / 10.0 == 0.0);
+        PELMIRA_FUZZ_CHECK(model_fails);
         return 0;
     }
-    PELMIRA_FUZZ_CHECK(size_mm.value() / 10.0 != 0.0);
+    PELMIRA_FUZZ_CHECK(!model_fails && !growth_failure);
 
     const auto& result = std::get<CalculationResult>(outcome);
-    const double pct_zh = shown_percentage(result.zh.res, "惡性風險估計：");
-    const double pct_en = shown_percentage(result.en.res, "Estimated malignancy risk: ");
+    const double pct_zh = shown_percentage(result.zh.brock.res, "惡性風險估計：");
+    const double pct_en = shown_percentage(result.en.brock.res, "Estimated malignancy risk: ");
     PELMIRA_FUZZ_CHECK(pct_zh >= 0.0 && pct_zh <= 100.0);
     PELMIRA_FUZZ_CHECK(pct_en == pct_zh);
     const RiskBand band = band_of_shown(pct_en);
-    PELMIRA_FUZZ_CHECK(result.zh.prompt == advice_line(Language::zh, band));
-    PELMIRA_FUZZ_CHECK(result.en.prompt == advice_line(Language::en, band));
+    PELMIRA_FUZZ_CHECK(result.zh.brock.prompt == advice_line(Language::zh, band));
+    PELMIRA_FUZZ_CHECK(result.en.brock.prompt == advice_line(Language::en, band));
 
     // The detail line repeats the count as a plain whole number and ends with the log-odds and
     // the probability in four decimals. The type and unit texts are shown as typed, so the
     // model's numbers are looked for after the last line break.
     const std::string count_text = std::to_string(count.value());
-    PELMIRA_FUZZ_CHECK(result.zh.detail.find("；結節數 " + count_text + "；") != std::string::npos);
-    PELMIRA_FUZZ_CHECK(result.en.detail.find("; Count " + count_text + "; ") != std::string::npos);
-    PELMIRA_FUZZ_CHECK(model_numbers_end(result.zh.detail, "，機率 p = "));
-    PELMIRA_FUZZ_CHECK(model_numbers_end(result.en.detail, ", p = "));
+    const std::string& zh_detail = result.zh.brock.detail;
+    const std::string& en_detail = result.en.brock.detail;
+    PELMIRA_FUZZ_CHECK(zh_detail.find("；結節數 " + count_text + "；") != std::string::npos);
+    PELMIRA_FUZZ_CHECK(en_detail.find("; Count " + count_text + "; ") != std::string::npos);
+    PELMIRA_FUZZ_CHECK(model_numbers_end(zh_detail, "，機率 p = "));
+    PELMIRA_FUZZ_CHECK(model_numbers_end(en_detail, ", p = "));
     if (in.size_mode == "volume") {
-        PELMIRA_FUZZ_CHECK(result.en.detail.find(" (from volume ") != std::string::npos);
+        PELMIRA_FUZZ_CHECK(en_detail.find(" (from volume ") != std::string::npos);
+    }
+    if (typed_utf8) {
+        PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.brock) && valid_utf8(result.en.brock));
+    }
+    // The pathway's lines repeat no typed text: always well-formed.
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.herder) && valid_utf8(result.en.herder));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.growth) && valid_utf8(result.en.growth));
+
+    // After PET-CT: lines only for one of the four uptake codes, the same figure on both pages.
+    if (fdg_uptake_from_code(in.uptake)) {
+        PELMIRA_FUZZ_CHECK(none_empty(result.zh.herder) && none_empty(result.en.herder));
+        const double herder_zh = check_herder(Language::zh, kZhLines, result.zh.herder, in);
+        const double herder_en = check_herder(Language::en, kEnLines, result.en.herder, in);
+        PELMIRA_FUZZ_CHECK(herder_zh == herder_en);
+    } else {
+        PELMIRA_FUZZ_CHECK(all_empty(result.zh.herder) && all_empty(result.en.herder));
+    }
+
+    // Growth: lines only when an entry is filled in, the same figures on both pages.
+    if (growth_given) {
+        PELMIRA_FUZZ_CHECK(none_empty(result.zh.growth) && none_empty(result.en.growth));
+        const long long days = read_whole_number(in.vdt_days).value();
+        const ShownGrowth zh = check_growth(Language::zh, kZhLines, result.zh.growth, days);
+        const ShownGrowth en = check_growth(Language::en, kEnLines, result.en.growth, days);
+        PELMIRA_FUZZ_CHECK(zh.doubling_days == en.doubling_days && zh.change_pct == en.change_pct);
+    } else {
+        PELMIRA_FUZZ_CHECK(all_empty(result.zh.growth) && all_empty(result.en.growth));
     }
     return 0;
 }
