@@ -1,5 +1,7 @@
 #include "calculation/growth_reading.h"
 
+#include <cmath>
+
 #include "model/brock_model.h"
 #include "model/nodule_growth.h"
 #include "text/texts.h"
@@ -61,6 +63,11 @@ Reading<std::optional<GrowthInputs>> read_growth_inputs(const GrowthEntries& ent
         read_volume_mm3(entries.later, entries.unit, &ErrorTexts::later_size_out_of_range);
     if (!later) {
         return Failure::failure(later.message());
+    }
+    // An earlier size so small that the change beyond it exceeds every double would show an
+    // infinite change; no nodule is measured at such a size.
+    if (!std::isfinite(volume_change_percent(earlier.value(), later.value()))) {
+        return Failure::failure(bilingual_error(&ErrorTexts::earlier_size_out_of_range));
     }
     const Reading<long long> days = read_whole_number(entries.days);
     if (!days) {

@@ -27,7 +27,9 @@ struct GrowthEntries {
 
 // No inputs when all three entries are blank. Otherwise the entries are read in form order
 // (earlier size, later size, days), each with the form's readers and then checked against its
-// range; the first failure is the result, its text the error box's message.
+// range; the first failure is the result, its text the error box's message. An earlier size so
+// much smaller than the later one that their change of volume has no finite double is out of
+// range as well, reported once the later size has been read.
 Reading<std::optional<GrowthInputs>> read_growth_inputs(const GrowthEntries& entries);
 
 }  // namespace pelmira

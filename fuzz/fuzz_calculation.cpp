@@ -384,6 +384,15 @@ bool growth_size_fine(double value, std::string_view unit) {
     return within(diameter, 200.0) && sphere_volume_mm3(diameter) > 0.0;
 }
 
+// A growth size in cubic millimetres: a volume as given (cm³ times 1000), or the sphere of a
+// diameter (cm times 10).
+double growth_volume_mm3(double value, std::string_view unit) {
+    if (unit == "mm³" || unit == "cm³") {
+        return unit == "cm³" ? value * 1000.0 : value;
+    }
+    return sphere_volume_mm3(unit == "cm" ? value * 10.0 : value);
+}
+
 // The growth entries' first failure in form order, or none.
 std::optional<std::string> growth_error(const FormInputs& in) {
     const Reading<double> earlier = read_decimal(in.vdt_first);
@@ -401,6 +410,12 @@ std::optional<std::string> growth_error(const FormInputs& in) {
     }
     if (!growth_size_fine(later.value(), in.vdt_unit)) {
         return bilingual_error(&ErrorTexts::later_size_out_of_range);
+    }
+    // A change of volume beyond every double counts against the earlier size.
+    const double earlier_mm3 = growth_volume_mm3(earlier.value(), in.vdt_unit);
+    const double later_mm3 = growth_volume_mm3(later.value(), in.vdt_unit);
+    if (!std::isfinite(((later_mm3 - earlier_mm3) / earlier_mm3) * 100.0)) {
+        return bilingual_error(&ErrorTexts::earlier_size_out_of_range);
     }
     const Reading<long long> days = read_whole_number(in.vdt_days);
     if (!days.ok()) {

@@ -812,6 +812,14 @@ void TestCalculation::growth_errors_data() {
     // Its volume underflows to zero.
     QTest::newRow("earlier 1e-110 mm") << growth("1e-110", "8", "mm", "30") << earlier;
     QTest::newRow("earlier 0 mm³") << growth("0", "100", "mm³", "30") << earlier;
+    // So small that the change of volume to the later size exceeds every double; checked once
+    // the later size is read, and before the days.
+    QTest::newRow("earlier 1e-107 mm, later 60 mm")
+        << growth("1e-107", "60", "mm", "x") << earlier;
+    QTest::newRow("earlier 5e-323 mm³, later 4188790 mm³")
+        << growth("5e-323", "4188790", "mm³", "1") << earlier;
+    QTest::newRow("earlier 1e-107 mm, bad later text")
+        << growth("1e-107", "y", "mm", "1") << not_number("y");
     // A ball a hair over 200 mm.
     QTest::newRow("earlier 4188790.3 mm³") << growth("4188790.3", "100", "mm³", "30") << earlier;
     QTest::newRow("earlier 4188.8 cm³") << growth("4188.8", "1", "cm³", "30") << earlier;
