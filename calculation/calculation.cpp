@@ -80,8 +80,8 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         return ModelFailure{};
     }
 
-    const Reading<std::optional<GrowthInputs>> growth = read_growth_inputs(
-        {inputs.vdt_first, inputs.vdt_second, inputs.vdt_unit, inputs.vdt_days});
+    const Reading<std::optional<GrowthInputs>> growth =
+        read_growth_inputs({inputs.vdt_first, inputs.vdt_second, inputs.vdt_unit, inputs.vdt_days});
     if (!growth) {
         return InputError{growth.message()};
     }

@@ -108,10 +108,10 @@ ResultTexts word_growth(Language language, const GrowthFigures& f) {
     const GrowthWording& w = texts_for(language).growth;
     const std::string change = signed_change_text(f.change_pct);
     ResultTexts texts;
-    texts.res = f.doubling_days ? fill_in(w.result_doubling,
-                                          {{"vdt", format_fixed(*f.doubling_days, 0)},
-                                           {"chg", change}})
-                                : fill_in(w.result_no_increase, {{"chg", change}});
+    texts.res = f.doubling_days
+                    ? fill_in(w.result_doubling,
+                              {{"vdt", format_fixed(*f.doubling_days, 0)}, {"chg", change}})
+                    : fill_in(w.result_no_increase, {{"chg", change}});
     texts.prompt = growth_advice_line(w, growth_advice(f.change_pct, f.doubling_days));
     texts.detail = fill_in(w.detail, {{"v1", format_general6(f.earlier_mm3)},
                                       {"v2", format_general6(f.later_mm3)},

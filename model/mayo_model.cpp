@@ -4,7 +4,7 @@ namespace pelmira {
 
 namespace {
 constexpr double kAgeWeight = 0.0391;
-constexpr double kSmoker = 0.7917;  // current or former smoker
+constexpr double kSmoker = 0.7917;               // current or former smoker
 constexpr double kExtrathoracicCancer = 1.3388;  // diagnosed more than 5 years ago
 constexpr double kDiameterWeight = 0.1274;
 constexpr double kSpiculation = 1.0407;

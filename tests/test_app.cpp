@@ -596,9 +596,11 @@ void TestApp::keyboard_goes_from_field_to_field() {
                              find_on<QRadioButton>(page, "未做 PET-CT")};
     const QList<QPushButton*> calculate_buttons = calculate_buttons_of(page);
     QCOMPARE(calculate_buttons.size(), 3);
-    expected += {calculate_buttons[1], find_on<QLineEdit>(page, "前次大小"),
+    expected += {calculate_buttons[1],
+                 find_on<QLineEdit>(page, "前次大小"),
                  find_on<QComboBox>(page, "前次大小 / 本次大小"),
-                 find_on<QLineEdit>(page, "本次大小"), find_on<QLineEdit>(page, "間隔（天）"),
+                 find_on<QLineEdit>(page, "本次大小"),
+                 find_on<QLineEdit>(page, "間隔（天）"),
                  calculate_buttons[2]};
     if (!pelmira::build::credit_url.empty()) {
         expected.append(find_on<LinkLabel>(page, "Provided by YTer Orvessa"));

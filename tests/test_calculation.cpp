@@ -814,8 +814,7 @@ void TestCalculation::growth_errors_data() {
     QTest::newRow("earlier 0 mm³") << growth("0", "100", "mm³", "30") << earlier;
     // So small that the change of volume to the later size exceeds every double; checked once
     // the later size is read, and before the days.
-    QTest::newRow("earlier 1e-107 mm, later 60 mm")
-        << growth("1e-107", "60", "mm", "x") << earlier;
+    QTest::newRow("earlier 1e-107 mm, later 60 mm") << growth("1e-107", "60", "mm", "x") << earlier;
     QTest::newRow("earlier 5e-323 mm³, later 4188790 mm³")
         << growth("5e-323", "4188790", "mm³", "1") << earlier;
     QTest::newRow("earlier 1e-107 mm, bad later text")

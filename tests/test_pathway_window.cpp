@@ -140,9 +140,15 @@ void TestPathwayWindow::entries_are_shared_between_pages_data() {
     QTest::addColumn<QString>("zh_name");
     QTest::addColumn<QString>("en_name");
     QTest::addColumn<QString>("field");
-    QTest::newRow("earlier size") << "前次大小" << "Earlier size" << "first";
-    QTest::newRow("later size") << "本次大小" << "Later size" << "second";
-    QTest::newRow("interval") << "間隔（天）" << "Interval (days)" << "days";
+    QTest::newRow("earlier size") << "前次大小"
+                                  << "Earlier size"
+                                  << "first";
+    QTest::newRow("later size") << "本次大小"
+                                << "Later size"
+                                << "second";
+    QTest::newRow("interval") << "間隔（天）"
+                              << "Interval (days)"
+                              << "days";
 }
 
 void TestPathwayWindow::entries_are_shared_between_pages() {
@@ -237,7 +243,8 @@ void TestPathwayWindow::every_calculate_button_fills_every_step() {
              QStringLiteral("Herder: Intermediate risk (10–70%). Consider image-guided biopsy, "
                             "weighing individual risk and preference."));
     QVERIFY(line(0, "herder_detail_line").startsWith(QStringLiteral("Mayo：吸菸 有；")));
-    QVERIFY(line(1, "herder_detail_line").contains(QStringLiteral("\nHerder: FDG uptake moderate")));
+    QVERIFY(
+        line(1, "herder_detail_line").contains(QStringLiteral("\nHerder: FDG uptake moderate")));
     QCOMPARE(line(0, "growth_result_line"),
              QStringLiteral("體積倍增時間（VDT）：93 天；體積變化 +95.3%"));
     QCOMPARE(line(1, "growth_result_line"),
@@ -274,13 +281,22 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("message");
-    QTest::newRow("later size no number")
-        << "8" << "abc" << "90" << "不是有效的數字：「abc」/ Not a valid number: \"abc\"";
-    QTest::newRow("earlier size too large") << "201" << "10" << "90"
+    QTest::newRow("later size no number") << "8"
+                                          << "abc"
+                                          << "90"
+                                          << "不是有效的數字：「abc」/ Not a valid number: \"abc\"";
+    QTest::newRow("earlier size too large") << "201"
+                                            << "10"
+                                            << "90"
                                             << "前次大小/ Earlier size out of range";
-    QTest::newRow("interval zero") << "8" << "10" << "0" << "間隔天數/ Interval out of range";
-    QTest::newRow("interval missing")
-        << "8" << "10" << "" << "不是有效的整數：「」/ Not a valid whole number: \"\"";
+    QTest::newRow("interval zero") << "8"
+                                   << "10"
+                                   << "0"
+                                   << "間隔天數/ Interval out of range";
+    QTest::newRow("interval missing") << "8"
+                                      << "10"
+                                      << ""
+                                      << "不是有效的整數：「」/ Not a valid whole number: \"\"";
 }
 
 void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {
@@ -399,8 +415,7 @@ void TestPathwayWindow::fields_are_named_for_screen_readers() {
         QCOMPARE(QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name),
                  QString::fromUtf8(name));
     }
-    QCOMPARE(role_of(find_on<QComboBox>(en(), "Earlier size / Later size")),
-             QAccessible::ComboBox);
+    QCOMPARE(role_of(find_on<QComboBox>(en(), "Earlier size / Later size")), QAccessible::ComboBox);
     // The section's result lines are announced: the screen reader hears of each new result.
     for (const char* name : {"herder_result_line", "growth_result_line"}) {
         QVERIFY(page_line(en(), name)->textInteractionFlags() & Qt::TextSelectableByKeyboard);

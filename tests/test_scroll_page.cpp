@@ -257,8 +257,7 @@ void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     app->state().vdt_second_var.set("9");
     app->state().vdt_days_var.set("365");
     app->on_calc();
-    const QString detail_text =
-        page_line(app->notebook->widget(0), "growth_detail_line")->text();
+    const QString detail_text = page_line(app->notebook->widget(0), "growth_detail_line")->text();
     QVERIFY(!detail_text.isEmpty());
     // The new size climbs from the labels through the form to the page in turns of the loop.
     QTRY_VERIFY(page->verticalScrollBar()->maximum() > range_before);

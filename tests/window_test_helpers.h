@@ -31,7 +31,8 @@ W* find_on(QWidget* page, const QString& text_or_name) {
 inline QList<QPushButton*> calculate_buttons_of(QWidget* page) {
     QList<QPushButton*> buttons;
     for (QPushButton* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("計算") || button->text() == QStringLiteral("Calculate")) {
+        if (button->text() == QStringLiteral("計算") ||
+            button->text() == QStringLiteral("Calculate")) {
             buttons.append(button);
         }
     }

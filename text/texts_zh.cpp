@@ -54,9 +54,8 @@ constinit const LanguageTexts kChineseTexts{
             .earlier_size_label = "前次大小",
             .later_size_label = "本次大小",
             .interval_label = "間隔（天）",
-            .sources =
-                "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
-                "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。",
+            .sources = "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
+                       "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。",
             .about_title = "關於/來源",
             .about_message =
                 "來源與說明：\n"
@@ -115,7 +114,8 @@ constinit const LanguageTexts kChineseTexts{
             .advice_intermediate =
                 "Herder：中間風險（10–70%）。考慮影像導引切片，依個人風險與意願決定。",
             .advice_high = "Herder：高風險（>70%）。考慮手術切除或非手術治療（依 MDT 討論）。",
-            .mayo_line = "Mayo：吸菸 {smoker}；胸腔外癌症病史 {cancer}；log-odds = {lo}，機率 p = {p}。",
+            .mayo_line =
+                "Mayo：吸菸 {smoker}；胸腔外癌症病史 {cancer}；log-odds = {lo}，機率 p = {p}。",
             .herder_line = "Herder：FDG 攝取 {uptake}；log-odds = {lo}，機率 p = {p}",
             .yes = "有",
             .no = "無",

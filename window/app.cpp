@@ -10,9 +10,9 @@
 #include <QWindow>
 
 #include "resources/resource_folder.h"
+#include "text/texts.h"
 #include "window/credit_address.h"
 #include "window/page_palette.h"
-#include "text/texts.h"
 #include "window/screen_fit.h"
 #include "window/scroll_page.h"
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "calculation/calculation.h"
-#include "window/app.h"
 #include "text/texts.h"
+#include "window/app.h"
 
 namespace pelmira {
 

@@ -117,9 +117,9 @@ QComboBox* FormGrid::chooser(TextVar* var, const QStringList& choices, int width
     return chooser;
 }
 
-QList<QWidget*> FormGrid::size_controls(int row, const char* label, TextVar* value,
-                                        int entry_chars, TextVar* unit, const QStringList& units,
-                                        int unit_chars, const char* note_text) {
+QList<QWidget*> FormGrid::size_controls(int row, const char* label, TextVar* value, int entry_chars,
+                                        TextVar* unit, const QStringList& units, int unit_chars,
+                                        const char* note_text) {
     return {put(this->label(label), row, 0), put(entry(value, entry_chars, label), row, 1),
             put(chooser(unit, units, unit_chars, QString::fromUtf8(label)), row, 2),
             put(note(note_text), row, 3)};

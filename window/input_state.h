@@ -1,6 +1,7 @@
 // The input state: the fields that both language pages show and edit, in the order of the
-// form (the Brock form, then the section after PET-CT, then the growth section). Each is an observable value, so a change by either page or by code shows at once on
-// both. Their defaults are those of FormInputs, the one place they are written.
+// form (the Brock form, then the section after PET-CT, then the growth section). Each is an
+// observable value, so a change by either page or by code shows at once on both. Their defaults are
+// those of FormInputs, the one place they are written.
 #pragma once
 
 #include "calculation/calculation.h"

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "counter/usage_text.h"
-#include "window/page_palette.h"
 #include "text/texts.h"
+#include "window/page_palette.h"
 #include "window/scroll_page.h"
 #include "window/widget_style.h"
 

@@ -3,11 +3,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "text/texts.h"
 #include "window/credit_address.h"
 #include "window/language_page.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
-#include "text/texts.h"
 #include "window/widget_style.h"
 #include "window/wrap_label.h"
 

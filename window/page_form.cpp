@@ -133,8 +133,8 @@ int LanguagePage::_build_growth_section(FormGrid& g, InputState& state, int row)
     g.put(g.label(t.earlier_size_label), row, 0);
     g.put(g.entry(&state.vdt_first_var, 10, t.earlier_size_label), row, 1);
     // One unit for both sizes, so its name for screen readers names both.
-    const QString unit_name = QStringLiteral("%1 / %2").arg(
-        QString::fromUtf8(t.earlier_size_label), QString::fromUtf8(t.later_size_label));
+    const QString unit_name = QStringLiteral("%1 / %2").arg(QString::fromUtf8(t.earlier_size_label),
+                                                            QString::fromUtf8(t.later_size_label));
     g.put(g.chooser(&state.vdt_unit,
                     {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("mm³"),
                      QStringLiteral("cm³")},

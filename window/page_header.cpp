@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "text/texts.h"
 #include "window/language_page.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
-#include "text/texts.h"
 #include "window/widget_style.h"
 
 namespace pelmira {
