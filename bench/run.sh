@@ -5,7 +5,9 @@
 # as a whole process against a bare Qt window of the same size, with the peak memory of that
 # start. The table is a report: a missed goal is marked MISSED and the script still ends with
 # status 0.
-# Usage: bench/run.sh [paired start-up runs, default 15]
+# With a baseline commit, that commit's program is built from git beside this one and its start is
+# timed in the same alternating runs, so the two starts are compared pair by pair.
+# Usage: bench/run.sh [paired start-up runs, default 15] [baseline commit]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/packages.sh"
@@ -14,7 +16,9 @@ source "$here/scripts/packages.sh"
 # those rows fall back to the offscreen platform or go unmeasured.
 "$here/scripts/ensure-packages.sh" xvfb time || echo "xvfb or time could not be installed"
 runs="${1:-15}"
-[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "Usage: bench/run.sh [paired start-up runs]" >&2; exit 2; }
+baseline_ref="${2:-}"
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] ||
+    { echo "Usage: bench/run.sh [paired start-up runs] [baseline commit]" >&2; exit 2; }
 build="$here/build/bench"
 # The Google Benchmark rows run offscreen; the start-up rows choose their display below.
 export QT_QPA_PLATFORM=offscreen
@@ -23,6 +27,25 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELMIRA_BUILD_TESTS=OF
     -DPELMIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_core bench_window bench_first_paint \
     bench_bare_window >/dev/null 2>&1
+
+# The baseline's program, from the commit's files alone (no work-tree changes), in a build folder
+# of its own.
+baseline=""
+if [[ -n "$baseline_ref" ]]; then
+    baseline_commit="$(git -C "$here" rev-parse --verify "$baseline_ref^{commit}")"
+    baseline_root="$here/build/bench-baseline"
+    # Unpacked again only for another commit, so that a second run reuses the build.
+    if [[ "$(cat "$baseline_root/commit" 2>/dev/null)" != "$baseline_commit" ]]; then
+        rm -rf "$baseline_root"
+        mkdir -p "$baseline_root/src"
+        git -C "$here" archive "$baseline_commit" | tar -x -C "$baseline_root/src"
+        echo "$baseline_commit" >"$baseline_root/commit"
+    fi
+    cmake -S "$baseline_root/src" -B "$baseline_root/build" -DCMAKE_BUILD_TYPE=Release \
+        -DPELMIRA_BUILD_TESTS=OFF -DPELMIRA_BUILD_BENCH=ON >/dev/null
+    cmake --build "$baseline_root/build" -j"$(nproc)" --target bench_first_paint >/dev/null 2>&1
+    baseline="$baseline_root/build/bench/bench_first_paint"
+fi
 
 row() { printf '%-52s %14s   %s\n' "$1" "$2" "$3"; }
 goal_of() {
@@ -106,17 +129,27 @@ goal_at_most() {
 # One untimed start of each first, so that neither pays alone for a cold file cache.
 "$program" >/dev/null 2>&1 || true
 "$bare" >/dev/null 2>&1 || true
+[[ -z "$baseline" ]] || "$baseline" >/dev/null 2>&1 || true
+# Microseconds that one start of the given program takes.
+time_start() {
+    local start end
+    start=$(date +%s%N)
+    "$1" >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000))
+}
 program_times=()
 bare_times=()
+baseline_ratios=()
 for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$program" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    program_times+=($(((end - start) / 1000)))
-    start=$(date +%s%N)
-    "$bare" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    bare_times+=($(((end - start) / 1000)))
+    program_time=$(time_start "$program")
+    program_times+=("$program_time")
+    bare_times+=("$(time_start "$bare")")
+    if [[ -n "$baseline" ]]; then
+        baseline_time=$(time_start "$baseline")
+        baseline_ratios+=("$(awk -v p="$program_time" -v b="$baseline_time" \
+            'BEGIN { printf "%.4f", p / b }')")
+    fi
 done
 program_us=$(printf '%s\n' "${program_times[@]}" | median)
 bare_us=$(printf '%s\n' "${bare_times[@]}" | median)
@@ -125,13 +158,14 @@ ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 row "start to first painted frame (median of $runs)" "$(ms "$program_us")" ""
 row "bare 900x720 window, same (median of $runs)" "$(ms "$bare_us")" ""
 row "start, program / bare window" "$ratio x" "$(goal_at_most "$ratio" 1.35 "")"
-# The start may take at most 5 % longer than that of version 1.1.0. The bare window is the
-# yardstick measured in the same run, so the ratio above is compared with 1.1.0's ratio on the
-# development machine (README), not the times themselves.
-ratio_1_1_0=1.99
-against_1_1_0=$(awk -v r="$ratio" -v before="$ratio_1_1_0" 'BEGIN { printf "%.3f", r / before }')
-row "start ratio / 1.1.0's ($ratio_1_1_0 x)" "$against_1_1_0 x" \
-    "$(goal_at_most "$against_1_1_0" 1.05 "")"
+# The start may take at most 5 % longer than the baseline's: the median of the pairs' ratios.
+if [[ -n "$baseline" ]]; then
+    against=$(printf '%s\n' "${baseline_ratios[@]}" | median)
+    row "start, program / ${baseline_ref} (median of $runs pairs)" "$against x" \
+        "$(goal_at_most "$against" 1.05 "")"
+else
+    row "start, program / a baseline commit" "not measured" "≤ 1.05 (give a commit to compare)"
+fi
 
 # Peak resident memory of the program's start to its first frame, from GNU time (KiB).
 rss_runs=5
