@@ -28,6 +28,34 @@ bool within(double value, double max) {
     return value > 0.0 && value <= max;
 }
 
+// The lines after PET-CT on both pages: Mayo from the Brock form's age and size, then Herder.
+void add_herder_lines(CalculationResult& texts, const FormInputs& inputs, FdgUptake uptake,
+                      double age, double size_mm) {
+    const RiskEstimate mayo = mayo_probability(age, inputs.smoker, inputs.extrathoracic_cancer,
+                                               size_mm, inputs.spiculation, inputs.upper_lobe);
+    const HerderFigures figures{.smoker = inputs.smoker,
+                                .extrathoracic_cancer = inputs.extrathoracic_cancer,
+                                .uptake = uptake,
+                                .mayo = mayo,
+                                .herder = herder_probability(mayo.p, uptake),
+                                .type = inputs.type,
+                                .size_mm = size_mm};
+    texts.zh.herder = word_herder(Language::zh, figures);
+    texts.en.herder = word_herder(Language::en, figures);
+}
+
+// The growth lines on both pages.
+void add_growth_lines(CalculationResult& texts, const GrowthInputs& scans) {
+    const GrowthFigures figures{
+        .earlier_mm3 = scans.earlier_mm3,
+        .later_mm3 = scans.later_mm3,
+        .days = scans.days,
+        .change_pct = volume_change_percent(scans.earlier_mm3, scans.later_mm3),
+        .doubling_days = volume_doubling_time_days(scans.earlier_mm3, scans.later_mm3, scans.days)};
+    texts.zh.growth = word_growth(Language::zh, figures);
+    texts.en.growth = word_growth(Language::en, figures);
+}
+
 }  // namespace
 
 Reading<double> size_mm_from(const FormInputs& inputs) {
@@ -94,36 +122,17 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         // The volume as typed; it read successfully above, since volume mode took the size from it.
         details.volume = VolumeNote{read_decimal(inputs.volume).value(), inputs.volume_unit};
     }
+
     const double pct = rounded_percentage(result->p);
     CalculationResult texts;
     texts.zh.brock = word_result(Language::zh, pct, details);
     texts.en.brock = word_result(Language::en, pct, details);
 
     if (const std::optional<FdgUptake> uptake = fdg_uptake_from_code(inputs.uptake)) {
-        const RiskEstimate mayo =
-            mayo_probability(age.value(), inputs.smoker, inputs.extrathoracic_cancer,
-                             size_mm.value(), inputs.spiculation, inputs.upper_lobe);
-        const HerderFigures figures{.smoker = inputs.smoker,
-                                    .extrathoracic_cancer = inputs.extrathoracic_cancer,
-                                    .uptake = *uptake,
-                                    .mayo = mayo,
-                                    .herder = herder_probability(mayo.p, *uptake),
-                                    .type = inputs.type,
-                                    .size_mm = size_mm.value()};
-        texts.zh.herder = word_herder(Language::zh, figures);
-        texts.en.herder = word_herder(Language::en, figures);
+        add_herder_lines(texts, inputs, *uptake, age.value(), size_mm.value());
     }
-
     if (const std::optional<GrowthInputs>& scans = growth.value()) {
-        const GrowthFigures figures{
-            .earlier_mm3 = scans->earlier_mm3,
-            .later_mm3 = scans->later_mm3,
-            .days = scans->days,
-            .change_pct = volume_change_percent(scans->earlier_mm3, scans->later_mm3),
-            .doubling_days =
-                volume_doubling_time_days(scans->earlier_mm3, scans->later_mm3, scans->days)};
-        texts.zh.growth = word_growth(Language::zh, figures);
-        texts.en.growth = word_growth(Language::en, figures);
+        add_growth_lines(texts, *scans);
     }
     return texts;
 }
