@@ -1,5 +1,6 @@
 // The window's sections after the Brock result: the risk after PET-CT and the growth between two
 // scans, on both pages over the shared input state, driven through the widgets as a user would.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 
 #include "resources/resource_folder.h"
 #include "window/app.h"
+#include "window/scroll_page.h"
+#include "window/wrap_label.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
@@ -59,6 +62,8 @@ private slots:
     void reset_restores_the_pathway_defaults();
     void copy_takes_every_step_in_order();
     void fields_are_named_for_screen_readers();
+    void form_fits_the_usual_width_data();
+    void form_fits_the_usual_width();
     void uptake_is_a_radio_group();
 
 private:
@@ -420,6 +425,42 @@ void TestPathwayWindow::fields_are_named_for_screen_readers() {
     for (const char* name : {"herder_result_line", "growth_result_line"}) {
         QVERIFY(page_line(en(), name)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     }
+}
+
+void TestPathwayWindow::form_fits_the_usual_width_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Chinese page") << 0;
+    QTest::newRow("English page") << 1;
+}
+
+void TestPathwayWindow::form_fits_the_usual_width() {
+    // At the window's usual size every text of the form is whole: no label or button gets less
+    // width than it asks for, and none reaches past the visible width of the page.
+    QFETCH(int, page);
+    app->notebook->setCurrentIndex(page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* scroll = this->page(page)->findChild<ScrollPage*>();
+    QVERIFY(scroll);
+    const int visible_width = scroll->viewport()->width();
+    QWidget* form = find_on<QLineEdit>(this->page(page), page == 0 ? "年齡（歲）" : "Age (years)")
+                        ->parentWidget();
+    int checked = 0;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const bool text_widget =
+            qobject_cast<QLabel*>(widget) != nullptr || qobject_cast<QAbstractButton*>(widget);
+        // The wrapping lines break to the width they are given.
+        if (!text_widget || qobject_cast<WrapLabel*>(widget) || !widget->isVisibleTo(scroll)) {
+            continue;
+        }
+        const QString name = widget->accessibleName().isEmpty()
+                                 ? widget->property("text").toString()
+                                 : widget->accessibleName();
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name));
+        QVERIFY2(widget->mapTo(scroll->inner(), QPoint(widget->width(), 0)).x() <= visible_width,
+                 qPrintable(name));
+        ++checked;
+    }
+    QVERIFY(checked > 40);  // the form's texts were seen
 }
 
 void TestPathwayWindow::uptake_is_a_radio_group() {

@@ -82,6 +82,12 @@ QCheckBox* FormGrid::check(BoolVar* var, const char* accessible_name) {
     return check;
 }
 
+QCheckBox* FormGrid::check_with_text(BoolVar* var, const char* text) {
+    QCheckBox* check = this->check(var, text);
+    check->setText(QString::fromUtf8(text));
+    return check;
+}
+
 void FormGrid::radios(int row, int first_column, TextVar* var,
                       std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
                       std::function<void()> on_selected) {

@@ -44,6 +44,8 @@ public:
     QLabel* heading(const char* text, int above);
     QLineEdit* entry(TextVar* var, int width_chars, const char* accessible_name);
     QCheckBox* check(BoolVar* var, const char* accessible_name);
+    // A check box that shows its own text, which is also its name for screen readers.
+    QCheckBox* check_with_text(BoolVar* var, const char* text);
     // One field's radio buttons in `row`, from `first_column` on: each choice's text and value.
     void radios(int row, int first_column, TextVar* var,
                 std::initializer_list<std::pair<const char*, const char*>> texts_and_values,

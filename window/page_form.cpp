@@ -106,10 +106,10 @@ int LanguagePage::_build_herder_section(FormGrid& g, InputState& state, int row)
     g.separator(row++);
     g.put(g.heading(t.heading_herder, 0), row++, 0, FormGrid::kColumns);
 
-    g.put(g.label(t.smoker_label), row, 0);
-    g.put(g.check(&state.smoker_var, t.smoker_label), row++, 1);
-    g.put(g.label(t.cancer_label), row, 0);
-    g.put(g.check(&state.cancer_var, t.cancer_label), row++, 1);
+    // The questions of this section are longer than the form's labels: each check box shows its
+    // own, in the fields' column, so the form's first column keeps its width.
+    g.put(g.check_with_text(&state.smoker_var, t.smoker_label), row++, 1, FormGrid::kColumns - 1);
+    g.put(g.check_with_text(&state.cancer_var, t.cancer_label), row++, 1, FormGrid::kColumns - 1);
 
     g.radio_column(row, 1, FormGrid::kColumns - 1, &state.uptake_var,
                    {{t.uptake_not_done, "not-done"},
