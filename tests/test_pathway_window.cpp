@@ -48,7 +48,7 @@ private slots:
     void init();
     void cleanup();
 
-    void sections_start_empty();
+    void sections_start_empty_then_show_their_lines();
     void entries_are_shared_between_pages_data();
     void entries_are_shared_between_pages();
     void buttons_and_unit_are_shared();
@@ -117,23 +117,29 @@ void TestPathwayWindow::cleanup() {
     QGuiApplication::clipboard()->clear();
 }
 
-void TestPathwayWindow::sections_start_empty() {
+void TestPathwayWindow::sections_start_empty_then_show_their_lines() {
     QVERIFY(find_on<QLabel>(zh(), "PET-CT 後：Herder 模型"));
     QVERIFY(find_on<QLabel>(zh(), "兩次掃描間的生長：體積倍增時間"));
     QVERIFY(find_on<QLabel>(en(), "After PET-CT: Herder model"));
     QVERIFY(find_on<QLabel>(en(), "Growth between two scans: volume doubling time"));
+    // Without a result a section's lines are empty and take no room.
     for (int index : {0, 1}) {
         for (const char* name : kPathwayLines) {
             QVERIFY2(page_line(page(index), name), name);
             QCOMPARE(line(index, name), QString());
+            QVERIFY2(!page_line(page(index), name)->isVisibleTo(page(index)), name);
         }
     }
     QVERIFY(find_on<QRadioButton>(zh(), "未做 PET-CT")->isChecked());
     QVERIFY(find_on<QRadioButton>(en(), "PET-CT not done")->isChecked());
-    // The sections stand between the Brock detail line and the disclaimer (on the page in front,
-    // which is laid out).
+
+    // With results, the sections stand between the Brock detail line and the disclaimer (on the
+    // page in front, which is laid out).
+    fill_every_step();
+    app->on_calc();
     const auto top = [this](const char* name) {
-        return page_line(zh(), name)->mapTo(zh(), QPoint()).y();
+        QLabel* line = page_line(zh(), name);
+        return line->isVisibleTo(zh()) ? line->mapTo(zh(), QPoint()).y() : -1;
     };
     QLabel* disclaimer = find_on<QLabel>(zh(), "本評估僅做為一般性參考，無法取代臨床判斷。");
     QVERIFY(top("detail_line") < top("herder_result_line"));

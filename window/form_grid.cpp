@@ -158,7 +158,8 @@ void FormGrid::separator(int row) {
     put_stretched(cell, row, 0, kColumns);
 }
 
-QLabel* FormGrid::result_area(int row, ResultSlots& area, const QString& name_prefix) {
+QLabel* FormGrid::result_area(int row, ResultSlots& area, const QString& name_prefix,
+                              bool hidden_while_empty) {
     QLabel* result = put(label(""), row, 0, kColumns);
     result->setObjectName(name_prefix + QStringLiteral("result_line"));
     result->setFont(heading_font(kResultPointSize));
@@ -174,6 +175,15 @@ QLabel* FormGrid::result_area(int row, ResultSlots& area, const QString& name_pr
     // The result goes into the medical record: its lines can be selected and copied.
     for (QLabel* line : {result, static_cast<QLabel*>(advice), static_cast<QLabel*>(detail)}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    if (hidden_while_empty) {
+        const std::pair<QLabel*, TextVar*> lines[] = {
+            {result, &area.res}, {advice, &area.prompt}, {detail, &area.detail}};
+        for (const auto& [line, var] : lines) {
+            line->setVisible(!var->get().isEmpty());
+            QObject::connect(var, &TextVar::changed, line,
+                             [line](const QString& text) { line->setVisible(!text.isEmpty()); });
+        }
     }
     return result;
 }

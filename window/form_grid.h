@@ -66,8 +66,10 @@ public:
     void separator(int row);
     // A result line, its advice and its detail in three rows from `row` on, bound to `area`,
     // selectable so they can be copied into the record. Their object names are `name_prefix`
-    // followed by "result_line", "advice_line" and "detail_line". Returns the result line.
-    QLabel* result_area(int row, ResultSlots& area, const QString& name_prefix);
+    // followed by "result_line", "advice_line" and "detail_line". With `hidden_while_empty`, a
+    // line without text takes no room. Returns the result line.
+    QLabel* result_area(int row, ResultSlots& area, const QString& name_prefix,
+                        bool hidden_while_empty = false);
 
     // The number of columns the form uses.
     static constexpr int kColumns = 4;

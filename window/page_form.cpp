@@ -121,7 +121,7 @@ int LanguagePage::_build_herder_section(FormGrid& g, InputState& state, int row)
 
     connect(g.buttons(row++, {t.calculate}).value(0), &QPushButton::clicked, this,
             &LanguagePage::calculate_requested);
-    herder_result_ = g.result_area(row, herder_slots_, QStringLiteral("herder_"));
+    herder_result_ = g.result_area(row, herder_slots_, QStringLiteral("herder_"), true);
     return row + 3;
 }
 
@@ -147,7 +147,7 @@ int LanguagePage::_build_growth_section(FormGrid& g, InputState& state, int row)
 
     connect(g.buttons(row++, {t.calculate}).value(0), &QPushButton::clicked, this,
             &LanguagePage::calculate_requested);
-    growth_result_ = g.result_area(row, growth_slots_, QStringLiteral("growth_"));
+    growth_result_ = g.result_area(row, growth_slots_, QStringLiteral("growth_"), true);
     return row + 3;
 }
 
