@@ -16,46 +16,6 @@ constexpr double kSlowDoublingAbove = 600.0;
 constexpr double kMayoSmallestMm = 4.0;
 constexpr double kMayoLargestMm = 30.0;
 
-std::string_view uptake_words(const HerderWording& w, FdgUptake uptake) {
-    switch (uptake) {
-        case FdgUptake::absent:
-            return w.uptake_absent;
-        case FdgUptake::faint:
-            return w.uptake_faint;
-        case FdgUptake::moderate:
-            return w.uptake_moderate;
-        case FdgUptake::intense:
-            return w.uptake_intense;
-    }
-    return {};
-}
-
-std::string_view herder_advice(const HerderWording& w, RiskBand band) {
-    switch (band) {
-        case RiskBand::low:
-            return w.advice_low;
-        case RiskBand::intermediate:
-            return w.advice_intermediate;
-        case RiskBand::high:
-            return w.advice_high;
-    }
-    return {};
-}
-
-std::string_view growth_advice_line(const GrowthWording& w, GrowthAdvice advice) {
-    switch (advice) {
-        case GrowthAdvice::not_growth:
-            return w.advice_not_growth;
-        case GrowthAdvice::under_400:
-            return w.advice_under_400;
-        case GrowthAdvice::from_400_to_600:
-            return w.advice_400_to_600;
-        case GrowthAdvice::over_600:
-            return w.advice_over_600;
-    }
-    return {};
-}
-
 }  // namespace
 
 GrowthAdvice growth_advice(double change_pct, std::optional<double> doubling_days) {
@@ -72,6 +32,49 @@ GrowthAdvice growth_advice(double change_pct, std::optional<double> doubling_day
     return GrowthAdvice::over_600;
 }
 
+std::string_view herder_advice_line(Language language, RiskBand band) {
+    const HerderWording& w = texts_for(language).herder;
+    switch (band) {
+        case RiskBand::low:
+            return w.advice_low;
+        case RiskBand::intermediate:
+            return w.advice_intermediate;
+        case RiskBand::high:
+            return w.advice_high;
+    }
+    return {};
+}
+
+std::string_view uptake_words(Language language, FdgUptake uptake) {
+    const HerderWording& w = texts_for(language).herder;
+    switch (uptake) {
+        case FdgUptake::absent:
+            return w.uptake_absent;
+        case FdgUptake::faint:
+            return w.uptake_faint;
+        case FdgUptake::moderate:
+            return w.uptake_moderate;
+        case FdgUptake::intense:
+            return w.uptake_intense;
+    }
+    return {};
+}
+
+std::string_view growth_advice_line(Language language, GrowthAdvice advice) {
+    const GrowthWording& w = texts_for(language).growth;
+    switch (advice) {
+        case GrowthAdvice::not_growth:
+            return w.advice_not_growth;
+        case GrowthAdvice::under_400:
+            return w.advice_under_400;
+        case GrowthAdvice::from_400_to_600:
+            return w.advice_400_to_600;
+        case GrowthAdvice::over_600:
+            return w.advice_over_600;
+    }
+    return {};
+}
+
 std::string signed_change_text(double change_pct) {
     const double rounded = round_to_decimals(change_pct, 1);
     if (rounded == 0.0) {
@@ -86,13 +89,13 @@ ResultTexts word_herder(Language language, const HerderFigures& f) {
     const double pct = rounded_percentage(f.herder.p);
     ResultTexts texts;
     texts.res = fill_in(w.result, {{"pct", format_fixed(pct, 2)}});
-    texts.prompt = herder_advice(w, risk_band(pct));
+    texts.prompt = herder_advice_line(language, risk_band(pct));
     texts.detail = fill_in(w.mayo_line, {{"smoker", f.smoker ? w.yes : w.no},
                                          {"cancer", f.extrathoracic_cancer ? w.yes : w.no},
                                          {"lo", format_fixed(f.mayo.lo, 4)},
                                          {"p", format_fixed(f.mayo.p, 4)}});
     texts.detail += '\n';
-    texts.detail += fill_in(w.herder_line, {{"uptake", uptake_words(w, f.uptake)},
+    texts.detail += fill_in(w.herder_line, {{"uptake", uptake_words(language, f.uptake)},
                                             {"lo", format_fixed(f.herder.lo, 4)},
                                             {"p", format_fixed(f.herder.p, 4)}});
     if (f.type != "solid") {
@@ -112,7 +115,7 @@ ResultTexts word_growth(Language language, const GrowthFigures& f) {
                     ? fill_in(w.result_doubling,
                               {{"vdt", format_fixed(*f.doubling_days, 0)}, {"chg", change}})
                     : fill_in(w.result_no_increase, {{"chg", change}});
-    texts.prompt = growth_advice_line(w, growth_advice(f.change_pct, f.doubling_days));
+    texts.prompt = growth_advice_line(language, growth_advice(f.change_pct, f.doubling_days));
     texts.detail = fill_in(w.detail, {{"v1", format_general6(f.earlier_mm3)},
                                       {"v2", format_general6(f.later_mm3)},
                                       {"days", std::to_string(f.days)}});

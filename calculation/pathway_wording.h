@@ -43,6 +43,12 @@ GrowthAdvice growth_advice(double change_pct, std::optional<double> doubling_day
 // The change as shown: one decimal, "+" before a positive value, "0.0" for a rounded zero.
 std::string signed_change_text(double change_pct);
 
+// The advice line of a Herder band, the words of an uptake, and the advice line of a growth
+// reading, in the language.
+std::string_view herder_advice_line(Language language, RiskBand band);
+std::string_view uptake_words(Language language, FdgUptake uptake);
+std::string_view growth_advice_line(Language language, GrowthAdvice advice);
+
 ResultTexts word_herder(Language language, const HerderFigures& figures);
 ResultTexts word_growth(Language language, const GrowthFigures& figures);
 

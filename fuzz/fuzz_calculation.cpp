@@ -233,26 +233,13 @@ constexpr PathwayLines kEnLines{"Malignancy risk after PET-CT (Herder): ",
                                 "No volume increase (change ",
                                 "%): no doubling time"};
 
-std::string_view herder_advice_of(const HerderWording& w, RiskBand band) {
-    return band == RiskBand::low            ? w.advice_low
-           : band == RiskBand::intermediate ? w.advice_intermediate
-                                            : w.advice_high;
-}
-
-std::string_view uptake_words_of(const HerderWording& w, FdgUptake uptake) {
-    return uptake == FdgUptake::absent     ? w.uptake_absent
-           : uptake == FdgUptake::faint    ? w.uptake_faint
-           : uptake == FdgUptake::moderate ? w.uptake_moderate
-                                           : w.uptake_intense;
-}
-
 // The Herder lines of one page; the shown percentage, or -1 when a line is not as it should be.
 double check_herder(Language language, const PathwayLines& lines, const ResultTexts& texts,
                     const FormInputs& in) {
     const HerderWording& w = texts_for(language).herder;
     const double pct = shown_percentage(texts.res, lines.herder_opening);
     PELMIRA_FUZZ_CHECK(pct >= 0.0 && pct <= 100.0);
-    PELMIRA_FUZZ_CHECK(texts.prompt == herder_advice_of(w, band_of_shown(pct)));
+    PELMIRA_FUZZ_CHECK(texts.prompt == herder_advice_line(language, band_of_shown(pct)));
 
     // The Mayo line with both answers, the Herder line with the uptake, then any notes.
     std::string_view detail = texts.detail;
@@ -271,7 +258,7 @@ double check_herder(Language language, const PathwayLines& lines, const ResultTe
     const std::size_t second_break = rest.find('\n');
     std::string_view herder = rest.substr(0, second_break);
     std::string uptake(lines.herder_line_opening);
-    uptake.append(uptake_words_of(w, *fdg_uptake_from_code(in.uptake)))
+    uptake.append(uptake_words(language, *fdg_uptake_from_code(in.uptake)))
         .append(lines.item_separator);
     PELMIRA_FUZZ_CHECK(herder.starts_with(uptake));
     herder.remove_prefix(uptake.size());
@@ -284,20 +271,6 @@ double check_herder(Language language, const PathwayLines& lines, const ResultTe
     const bool type_note = texts.detail.find(w.note_not_solid) != std::string::npos;
     PELMIRA_FUZZ_CHECK(type_note == (in.type != "solid"));
     return pct;
-}
-
-std::string_view growth_advice_of(const GrowthWording& w, GrowthAdvice advice) {
-    switch (advice) {
-        case GrowthAdvice::not_growth:
-            return w.advice_not_growth;
-        case GrowthAdvice::under_400:
-            return w.advice_under_400;
-        case GrowthAdvice::from_400_to_600:
-            return w.advice_400_to_600;
-        case GrowthAdvice::over_600:
-            return w.advice_over_600;
-    }
-    return {};
 }
 
 // The change as shown: "0.0", or one decimal with "+" before a positive and "-" before a
@@ -357,7 +330,6 @@ ShownGrowth check_growth_result(const PathwayLines& lines, std::string_view line
 // repeats the interval.
 ShownGrowth check_growth(Language language, const PathwayLines& lines, const ResultTexts& texts,
                          long long days) {
-    const GrowthWording& w = texts_for(language).growth;
     const ShownGrowth shown = check_growth_result(lines, texts.res);
     GrowthAdvice expected = GrowthAdvice::not_growth;
     if (shown.doubling_days && shown.change_pct >= 25.0) {
@@ -365,7 +337,7 @@ ShownGrowth check_growth(Language language, const PathwayLines& lines, const Res
                    : *shown.doubling_days <= 600.0 ? GrowthAdvice::from_400_to_600
                                                    : GrowthAdvice::over_600;
     }
-    PELMIRA_FUZZ_CHECK(texts.prompt == growth_advice_of(w, expected));
+    PELMIRA_FUZZ_CHECK(texts.prompt == growth_advice_line(language, expected));
     const std::string days_text = std::to_string(days);
     const std::string_view interval = language == Language::zh ? "；間隔 " : "; interval ";
     PELMIRA_FUZZ_CHECK(texts.detail.find(std::string(interval) + days_text + " ") !=
