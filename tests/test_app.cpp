@@ -13,24 +13,17 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "build_config.h"
-#include "resources/resource_folder.h"
 #include "window/app.h"
 #include "window/link_label.h"
+#include "window_fixture.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
 
 namespace {
-
-struct ShownMessage {
-    MessageKind kind;
-    QString title;
-    QString text;
-};
 
 // A page's size controls in column order: label, entry, unit chooser, note or hint.
 QList<QWidget*> size_controls(QWidget* page, bool chinese, bool volume) {
@@ -96,29 +89,21 @@ private:
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
 
-    // A resource folder without pictures, so every header offers "(open folder)".
-    QTemporaryDir no_pictures;
+    std::optional<FolderWithoutPictures> no_pictures;
     std::unique_ptr<App> app;
     QList<ShownMessage> messages;
 };
 
 void TestApp::initTestCase() {
-    QVERIFY(no_pictures.isValid());
-    set_resource_folder_override(no_pictures.path());
+    QVERIFY(no_pictures.emplace().valid());
 }
 
 void TestApp::cleanupTestCase() {
-    set_resource_folder_override(std::nullopt);
+    no_pictures.reset();
 }
 
 void TestApp::init() {
-    app = std::make_unique<App>();
-    messages.clear();
-    app->show_message = [this](QWidget*, MessageKind kind, const QString& title,
-                               const QString& text) {
-        messages.append({kind, title, text});
-    };
-    app->show();
+    app = shown_app(messages);
     QVERIFY(QTest::qWaitForWindowExposed(app.get()));
 }
 

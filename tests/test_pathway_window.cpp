@@ -11,23 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "resources/resource_folder.h"
 #include "window/app.h"
 #include "window/scroll_page.h"
 #include "window/wrap_label.h"
+#include "window_fixture.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
 
 namespace {
-
-struct ShownMessage {
-    MessageKind kind;
-    QString text;
-};
 
 // The lines of the steps after the Brock estimate, by object name.
 constexpr std::array kPathwayLines = {"herder_result_line", "herder_advice_line",
@@ -88,27 +82,21 @@ private:
         state.vdt_days_var.set("90");
     }
 
-    QTemporaryDir no_pictures;
+    std::optional<FolderWithoutPictures> no_pictures;
     std::unique_ptr<App> app;
     QList<ShownMessage> messages;
 };
 
 void TestPathwayWindow::initTestCase() {
-    QVERIFY(no_pictures.isValid());
-    set_resource_folder_override(no_pictures.path());
+    QVERIFY(no_pictures.emplace().valid());
 }
 
 void TestPathwayWindow::cleanupTestCase() {
-    set_resource_folder_override(std::nullopt);
+    no_pictures.reset();
 }
 
 void TestPathwayWindow::init() {
-    app = std::make_unique<App>();
-    messages.clear();
-    app->show_message = [this](QWidget*, MessageKind kind, const QString&, const QString& text) {
-        messages.append({kind, text});
-    };
-    app->show();
+    app = shown_app(messages);
     QVERIFY(QTest::qWaitForWindowExposed(app.get()));
 }
 

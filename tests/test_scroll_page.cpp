@@ -6,12 +6,11 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "resources/resource_folder.h"
 #include "window/app.h"
 #include "window/scroll_page.h"
+#include "window_fixture.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
@@ -67,17 +66,16 @@ private:
     bool start_midway(ScrollPage* page);
     void select_tab(int index);
 
-    QTemporaryDir no_pictures;
+    std::optional<FolderWithoutPictures> no_pictures;
     std::unique_ptr<App> app;
 };
 
 void TestScrollPage::initTestCase() {
-    QVERIFY(no_pictures.isValid());
-    set_resource_folder_override(no_pictures.path());
+    QVERIFY(no_pictures.emplace().valid());
 }
 
 void TestScrollPage::cleanupTestCase() {
-    set_resource_folder_override(std::nullopt);
+    no_pictures.reset();
 }
 
 void TestScrollPage::init() {
