@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calculation/growth_reading.h"
+#include "calculation/input_limits.h"
 #include "calculation/pathway_wording.h"
 #include "model/brock_model.h"
 #include "model/mayo_model.h"
@@ -14,18 +15,10 @@ namespace pelmira {
 namespace {
 
 constexpr double kMaxAge = 120.0;
-constexpr double kMaxSizeMm = 200.0;
 constexpr long long kMaxCount = 100;
-constexpr double kCmToMm = 10.0;
-constexpr double kCm3ToMm3 = 1000.0;
 
 bool in_volume_mode(const FormInputs& inputs) {
     return inputs.size_mode != "diameter";
-}
-
-// Written so that a not-a-number fails the check as well.
-bool within(double value, double max) {
-    return value > 0.0 && value <= max;
 }
 
 // The lines after PET-CT on both pages: Mayo from the Brock form's age and size, then Herder.

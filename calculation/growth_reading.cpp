@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculation/input_limits.h"
 #include "model/brock_model.h"
 #include "model/nodule_growth.h"
 #include "text/texts.h"
@@ -10,12 +11,9 @@ namespace pelmira {
 
 namespace {
 
-constexpr double kMaxDiameterMm = 200.0;
-constexpr double kCmToMm = 10.0;
-constexpr double kCm3ToMm3 = 1000.0;
 constexpr long long kMaxDays = 3650;
 
-using Failure = Reading<std::optional<GrowthInputs>>;
+using GrowthReading = Reading<std::optional<GrowthInputs>>;
 
 // The size's volume in cubic millimetres, or the error when it is no number or out of range.
 Reading<double> read_volume_mm3(std::string_view text, std::string_view unit,
@@ -24,26 +22,18 @@ Reading<double> read_volume_mm3(std::string_view text, std::string_view unit,
     if (!size) {
         return size;
     }
-    const auto out = [out_of_range] {
-        return Reading<double>::failure(bilingual_error(out_of_range));
-    };
+    double volume = 0.0;
+    double diameter = 0.0;
     if (unit == "mm³" || unit == "cm³") {
-        const double volume = unit == "cm³" ? size.value() * kCm3ToMm3 : size.value();
-        // Written so that a not-a-number fails the check as well.
-        const double diameter = volume_to_equiv_diameter_mm(volume);
-        if (!(diameter > 0.0 && diameter <= kMaxDiameterMm)) {
-            return out();
-        }
-        return Reading<double>::success(volume);
-    }
-    const double diameter = unit == "cm" ? size.value() * kCmToMm : size.value();
-    if (!(diameter > 0.0 && diameter <= kMaxDiameterMm)) {
-        return out();
+        volume = unit == "cm³" ? size.value() * kCm3ToMm3 : size.value();
+        diameter = volume_to_equiv_diameter_mm(volume);
+    } else {
+        diameter = unit == "cm" ? size.value() * kCmToMm : size.value();
+        volume = sphere_volume_mm3(diameter);
     }
     // A diameter so small that its volume rounds to zero would divide by zero in the change.
-    const double volume = sphere_volume_mm3(diameter);
-    if (!(volume > 0.0)) {
-        return out();
+    if (!within(diameter, kMaxSizeMm) || !(volume > 0.0)) {
+        return Reading<double>::failure(bilingual_error(out_of_range));
     }
     return Reading<double>::success(volume);
 }
@@ -52,32 +42,31 @@ Reading<double> read_volume_mm3(std::string_view text, std::string_view unit,
 
 Reading<std::optional<GrowthInputs>> read_growth_inputs(const GrowthEntries& entries) {
     if (is_blank(entries.earlier) && is_blank(entries.later) && is_blank(entries.days)) {
-        return Reading<std::optional<GrowthInputs>>::success(std::nullopt);
+        return GrowthReading::success(std::nullopt);
     }
     const Reading<double> earlier =
         read_volume_mm3(entries.earlier, entries.unit, &ErrorTexts::earlier_size_out_of_range);
     if (!earlier) {
-        return Failure::failure(earlier.message());
+        return GrowthReading::failure(earlier.message());
     }
     const Reading<double> later =
         read_volume_mm3(entries.later, entries.unit, &ErrorTexts::later_size_out_of_range);
     if (!later) {
-        return Failure::failure(later.message());
+        return GrowthReading::failure(later.message());
     }
     // An earlier size so small that the change beyond it exceeds every double would show an
     // infinite change; no nodule is measured at such a size.
     if (!std::isfinite(volume_change_percent(earlier.value(), later.value()))) {
-        return Failure::failure(bilingual_error(&ErrorTexts::earlier_size_out_of_range));
+        return GrowthReading::failure(bilingual_error(&ErrorTexts::earlier_size_out_of_range));
     }
     const Reading<long long> days = read_whole_number(entries.days);
     if (!days) {
-        return Failure::failure(days.message());
+        return GrowthReading::failure(days.message());
     }
     if (days.value() < 1 || days.value() > kMaxDays) {
-        return Failure::failure(bilingual_error(&ErrorTexts::interval_out_of_range));
+        return GrowthReading::failure(bilingual_error(&ErrorTexts::interval_out_of_range));
     }
-    return Reading<std::optional<GrowthInputs>>::success(
-        GrowthInputs{earlier.value(), later.value(), days.value()});
+    return GrowthReading::success(GrowthInputs{earlier.value(), later.value(), days.value()});
 }
 
 }  // namespace pelmira

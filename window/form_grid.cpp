@@ -100,7 +100,7 @@ void FormGrid::radios(int row, int first_column, TextVar* var,
     bind_radio_group(choices, var, std::move(on_selected));
 }
 
-void FormGrid::radio_column(
+int FormGrid::radio_column(
     int first_row, int column, int span, TextVar* var,
     std::initializer_list<std::pair<const char*, const char*>> texts_and_values) {
     QList<RadioChoice> choices;
@@ -110,6 +110,7 @@ void FormGrid::radio_column(
         choices.append({radio, QString::fromUtf8(value)});
     }
     bind_radio_group(choices, var);
+    return row;
 }
 
 QComboBox* FormGrid::chooser(TextVar* var, const QStringList& choices, int width_chars,

@@ -51,9 +51,9 @@ public:
                 std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
                 std::function<void()> on_selected = {});
     // One field's radio buttons in `column`, one row each from `first_row` on, each spanning
-    // `span` columns.
-    void radio_column(int first_row, int column, int span, TextVar* var,
-                      std::initializer_list<std::pair<const char*, const char*>> texts_and_values);
+    // `span` columns. Returns the row after the last button.
+    int radio_column(int first_row, int column, int span, TextVar* var,
+                     std::initializer_list<std::pair<const char*, const char*>> texts_and_values);
     QComboBox* chooser(TextVar* var, const QStringList& choices, int width_chars,
                        const QString& accessible_name);
     // One size row's four controls in column order: label, entry, unit chooser, note.
@@ -71,8 +71,9 @@ public:
     QLabel* result_area(int row, ResultSlots& area, const QString& name_prefix,
                         bool hidden_while_empty = false);
 
-    // The number of columns the form uses.
+    // The number of columns the form uses, and the rows a result area takes.
     static constexpr int kColumns = 4;
+    static constexpr int kResultAreaRows = 3;
 
 private:
     void add(QWidget* widget, int row, int column, int span, bool stretched);

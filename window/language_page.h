@@ -53,8 +53,6 @@ public:
 
     // The result areas of the Brock estimate and of the steps after it.
     ResultSlots& result_slots() { return brock_slots_; }
-    ResultSlots& herder_slots() { return herder_slots_; }
-    ResultSlots& growth_slots() { return growth_slots_; }
     void show_result(const PageResult& result);
     // The result areas as they were at start: the prompt line, and every other line empty.
     void clear_result();
@@ -72,7 +70,6 @@ public:
     const QList<QWidget*>& volume_controls() const { return volume_controls_; }
     ScrollPage* scroll_page() const { return scroll_; }
     QLabel* usage_label() const { return usage_; }
-    QLabel* result_label() const { return result_; }
     // The result lines of the Brock estimate and of the steps after it.
     QList<QLabel*> result_labels() const { return {result_, herder_result_, growth_result_}; }
 
@@ -91,6 +88,9 @@ private:
     // The sections after the Brock result, from form row `row` on; each returns the next row.
     int _build_herder_section(FormGrid& g, InputState& state, int row);
     int _build_growth_section(FormGrid& g, InputState& state, int row);
+    // A section's Calculate button and its result lines, which take no room while empty, from
+    // `row` on; moves `row` past them and returns the result line.
+    QLabel* _finish_section(FormGrid& g, int& row, ResultSlots& area, const QString& name_prefix);
     void _build_footer(QWidget* inner, PagePictures& pictures);
     void _add_copy_result_action();
 

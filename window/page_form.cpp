@@ -80,9 +80,10 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     connect(buttons[2], &QPushButton::clicked, this, &LanguagePage::about_requested);
 
     g.separator(13);
-    result_ = g.result_area(14, brock_slots_, QString());
+    constexpr int kBrockResultRow = 14;
+    result_ = g.result_area(kBrockResultRow, brock_slots_, QString());
 
-    int row = _build_herder_section(g, state, 17);
+    int row = _build_herder_section(g, state, kBrockResultRow + FormGrid::kResultAreaRows);
     row = _build_growth_section(g, state, row);
 
     QLabel* disclaimer = g.put(g.label(t.disclaimer), row, 0, FormGrid::kColumns);
@@ -111,18 +112,15 @@ int LanguagePage::_build_herder_section(FormGrid& g, InputState& state, int row)
     g.put(g.check_with_text(&state.smoker_var, t.smoker_label), row++, 1, FormGrid::kColumns - 1);
     g.put(g.check_with_text(&state.cancer_var, t.cancer_label), row++, 1, FormGrid::kColumns - 1);
 
-    g.radio_column(row, 1, FormGrid::kColumns - 1, &state.uptake_var,
-                   {{t.uptake_not_done, "not-done"},
-                    {t.uptake_absent, "absent"},
-                    {t.uptake_faint, "faint"},
-                    {t.uptake_moderate, "moderate"},
-                    {t.uptake_intense, "intense"}});
-    row += 5;
+    row = g.radio_column(row, 1, FormGrid::kColumns - 1, &state.uptake_var,
+                         {{t.uptake_not_done, "not-done"},
+                          {t.uptake_absent, "absent"},
+                          {t.uptake_faint, "faint"},
+                          {t.uptake_moderate, "moderate"},
+                          {t.uptake_intense, "intense"}});
 
-    connect(g.buttons(row++, {t.calculate}).value(0), &QPushButton::clicked, this,
-            &LanguagePage::calculate_requested);
-    herder_result_ = g.result_area(row, herder_slots_, QStringLiteral("herder_"), true);
-    return row + 3;
+    herder_result_ = _finish_section(g, row, herder_slots_, QStringLiteral("herder_"));
+    return row;
 }
 
 int LanguagePage::_build_growth_section(FormGrid& g, InputState& state, int row) {
@@ -145,10 +143,17 @@ int LanguagePage::_build_growth_section(FormGrid& g, InputState& state, int row)
     g.put(g.label(t.interval_label), row, 0);
     g.put(g.entry(&state.vdt_days_var, 10, t.interval_label), row++, 1);
 
-    connect(g.buttons(row++, {t.calculate}).value(0), &QPushButton::clicked, this,
+    growth_result_ = _finish_section(g, row, growth_slots_, QStringLiteral("growth_"));
+    return row;
+}
+
+QLabel* LanguagePage::_finish_section(FormGrid& g, int& row, ResultSlots& area,
+                                      const QString& name_prefix) {
+    connect(g.buttons(row++, {texts().calculate}).value(0), &QPushButton::clicked, this,
             &LanguagePage::calculate_requested);
-    growth_result_ = g.result_area(row, growth_slots_, QStringLiteral("growth_"), true);
-    return row + 3;
+    QLabel* result = g.result_area(row, area, name_prefix, true);
+    row += FormGrid::kResultAreaRows;
+    return result;
 }
 
 }  // namespace pelmira
