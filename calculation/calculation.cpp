@@ -35,6 +35,8 @@ void add_herder_lines(CalculationResult& texts, const FormInputs& inputs, FdgUpt
                                 .size_mm = size_mm};
     texts.zh.herder = word_herder(Language::zh, figures);
     texts.en.herder = word_herder(Language::en, figures);
+    record_herder_inputs(texts.zh.inputs, Language::zh, figures);
+    record_herder_inputs(texts.en.inputs, Language::en, figures);
 }
 
 // The growth lines on both pages.
@@ -47,6 +49,8 @@ void add_growth_lines(CalculationResult& texts, const GrowthInputs& scans) {
         .doubling_days = volume_doubling_time_days(scans.earlier_mm3, scans.later_mm3, scans.days)};
     texts.zh.growth = word_growth(Language::zh, figures);
     texts.en.growth = word_growth(Language::en, figures);
+    record_growth_inputs(texts.zh.inputs, Language::zh, figures);
+    record_growth_inputs(texts.en.inputs, Language::en, figures);
 }
 
 }  // namespace
@@ -71,26 +75,29 @@ Reading<double> size_mm_from(const FormInputs& inputs) {
 CalculationOutcome calculate(const FormInputs& inputs) {
     const Reading<double> age = read_decimal(inputs.age);
     if (!age) {
-        return InputError{age.message()};
+        return InputError{age.message(), InputField::age};
     }
     if (!within(age.value(), kMaxAge)) {
-        return InputError{bilingual_error(&ErrorTexts::age_out_of_range)};
+        return InputError{bilingual_error(&ErrorTexts::age_out_of_range), InputField::age};
     }
 
+    // The size comes from the entry of the current mode, and an error takes the user there.
+    const InputField size_field =
+        in_volume_mode(inputs) ? InputField::volume : InputField::diameter;
     const Reading<double> size_mm = size_mm_from(inputs);
     if (!size_mm) {
-        return InputError{size_mm.message()};
+        return InputError{size_mm.message(), size_field};
     }
     if (!within(size_mm.value(), kMaxSizeMm)) {
-        return InputError{bilingual_error(&ErrorTexts::diameter_out_of_range)};
+        return InputError{bilingual_error(&ErrorTexts::diameter_out_of_range), size_field};
     }
 
     const Reading<long long> count = read_whole_number(inputs.count);
     if (!count) {
-        return InputError{count.message()};
+        return InputError{count.message(), InputField::count};
     }
     if (count.value() <= 0 || count.value() > kMaxCount) {
-        return InputError{bilingual_error(&ErrorTexts::count_out_of_range)};
+        return InputError{bilingual_error(&ErrorTexts::count_out_of_range), InputField::count};
     }
 
     const bool female = inputs.sex == "female";
@@ -101,10 +108,10 @@ CalculationOutcome calculate(const FormInputs& inputs) {
         return ModelFailure{};
     }
 
-    const Reading<std::optional<GrowthInputs>> growth =
+    const GrowthReading growth =
         read_growth_inputs({inputs.vdt_first, inputs.vdt_second, inputs.vdt_unit, inputs.vdt_days});
-    if (!growth) {
-        return InputError{growth.message()};
+    if (const auto* error = std::get_if<InputError>(&growth)) {
+        return *error;
     }
 
     ResultDetails details{age.value(),       female,          inputs.family_history,
@@ -120,11 +127,13 @@ CalculationOutcome calculate(const FormInputs& inputs) {
     CalculationResult texts;
     texts.zh.brock = word_result(Language::zh, pct, details);
     texts.en.brock = word_result(Language::en, pct, details);
+    texts.zh.inputs = recorded_brock_inputs(Language::zh, details);
+    texts.en.inputs = recorded_brock_inputs(Language::en, details);
 
     if (const std::optional<FdgUptake> uptake = fdg_uptake_from_code(inputs.uptake)) {
         add_herder_lines(texts, inputs, *uptake, age.value(), size_mm.value());
     }
-    if (const std::optional<GrowthInputs>& scans = growth.value()) {
+    if (const std::optional<GrowthInputs>& scans = std::get<std::optional<GrowthInputs>>(growth)) {
         add_growth_lines(texts, *scans);
     }
     return texts;

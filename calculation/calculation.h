@@ -5,7 +5,10 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "calculation/input_error.h"
+#include "calculation/recorded_inputs.h"
 #include "calculation/result_wording.h"
 #include "model/number_reading.h"
 
@@ -37,12 +40,16 @@ struct FormInputs {
     std::string vdt_days;
 };
 
+// The clinical steps that Calculate takes, in the order of the page.
+enum class Step { brock, herder, growth };
+
 // The lines of one page: each step's result, advice and detail. A step without a result
-// (no PET-CT, no growth inputs) has empty lines.
+// (no PET-CT, no growth inputs) has empty lines, and its inputs are not among the recorded ones.
 struct PageResult {
     ResultTexts brock;
     ResultTexts herder;
     ResultTexts growth;
+    std::vector<RecordedInput> inputs;
 };
 
 struct CalculationResult {
@@ -50,11 +57,6 @@ struct CalculationResult {
     PageResult en;
 
     const PageResult& in(Language language) const { return language == Language::zh ? zh : en; }
-};
-
-// The first failing check, with the text of the error box.
-struct InputError {
-    std::string message;
 };
 
 // The model could not evaluate the size (its tenth underflows to zero). Not an input error:

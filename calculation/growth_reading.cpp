@@ -5,6 +5,7 @@
 #include "calculation/input_limits.h"
 #include "model/brock_model.h"
 #include "model/nodule_growth.h"
+#include "model/number_reading.h"
 #include "text/texts.h"
 
 namespace pelmira {
@@ -12,8 +13,6 @@ namespace pelmira {
 namespace {
 
 constexpr long long kMaxDays = 3650;
-
-using GrowthReading = Reading<std::optional<GrowthInputs>>;
 
 // The size's volume in cubic millimetres, or the error when it is no number or out of range.
 Reading<double> read_volume_mm3(std::string_view text, std::string_view unit,
@@ -40,33 +39,35 @@ Reading<double> read_volume_mm3(std::string_view text, std::string_view unit,
 
 }  // namespace
 
-Reading<std::optional<GrowthInputs>> read_growth_inputs(const GrowthEntries& entries) {
+GrowthReading read_growth_inputs(const GrowthEntries& entries) {
     if (is_blank(entries.earlier) && is_blank(entries.later) && is_blank(entries.days)) {
-        return GrowthReading::success(std::nullopt);
+        return std::nullopt;
     }
     const Reading<double> earlier =
         read_volume_mm3(entries.earlier, entries.unit, &ErrorTexts::earlier_size_out_of_range);
     if (!earlier) {
-        return GrowthReading::failure(earlier.message());
+        return InputError{earlier.message(), InputField::earlier_size};
     }
     const Reading<double> later =
         read_volume_mm3(entries.later, entries.unit, &ErrorTexts::later_size_out_of_range);
     if (!later) {
-        return GrowthReading::failure(later.message());
+        return InputError{later.message(), InputField::later_size};
     }
     // An earlier size so small that the change beyond it exceeds every double would show an
     // infinite change; no nodule is measured at such a size.
     if (!std::isfinite(volume_change_percent(earlier.value(), later.value()))) {
-        return GrowthReading::failure(bilingual_error(&ErrorTexts::earlier_size_out_of_range));
+        return InputError{bilingual_error(&ErrorTexts::earlier_size_out_of_range),
+                          InputField::earlier_size};
     }
     const Reading<long long> days = read_whole_number(entries.days);
     if (!days) {
-        return GrowthReading::failure(days.message());
+        return InputError{days.message(), InputField::interval};
     }
     if (days.value() < 1 || days.value() > kMaxDays) {
-        return GrowthReading::failure(bilingual_error(&ErrorTexts::interval_out_of_range));
+        return InputError{bilingual_error(&ErrorTexts::interval_out_of_range),
+                          InputField::interval};
     }
-    return GrowthReading::success(GrowthInputs{earlier.value(), later.value(), days.value()});
+    return GrowthInputs{earlier.value(), later.value(), days.value()};
 }
 
 }  // namespace pelmira

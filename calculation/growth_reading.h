@@ -4,8 +4,9 @@
 
 #include <optional>
 #include <string_view>
+#include <variant>
 
-#include "model/number_reading.h"
+#include "calculation/input_error.h"
 
 namespace pelmira {
 
@@ -25,11 +26,14 @@ struct GrowthEntries {
     std::string_view days;
 };
 
-// No inputs when all three entries are blank. Otherwise the entries are read in form order
-// (earlier size, later size, days), each with the form's readers and then checked against its
-// range; the first failure is the result, its text the error box's message. An earlier size so
-// much smaller than the later one that their change of volume has no finite double is out of
-// range as well, reported once the later size has been read.
-Reading<std::optional<GrowthInputs>> read_growth_inputs(const GrowthEntries& entries);
+// The checked inputs, none when all three entries are blank, or the first failure.
+using GrowthReading = std::variant<std::optional<GrowthInputs>, InputError>;
+
+// The entries are read in form order (earlier size, later size, days), each with the form's
+// readers and then checked against its range; the first failure is the result, its text the
+// error box's message. An earlier size so much smaller than the later one that their change of
+// volume has no finite double is out of range as well (the earlier size's error), reported once
+// the later size has been read.
+GrowthReading read_growth_inputs(const GrowthEntries& entries);
 
 }  // namespace pelmira

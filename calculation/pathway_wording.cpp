@@ -75,6 +75,15 @@ std::string_view growth_advice_line(Language language, GrowthAdvice advice) {
     return {};
 }
 
+std::string_view mayo_answer_words(Language language, bool answer) {
+    const HerderWording& w = texts_for(language).herder;
+    return answer ? w.yes : w.no;
+}
+
+GrowthValues growth_values(const GrowthFigures& f) {
+    return {format_general6(f.earlier_mm3), format_general6(f.later_mm3), std::to_string(f.days)};
+}
+
 std::string signed_change_text(double change_pct) {
     const double rounded = round_to_decimals(change_pct, 1);
     if (rounded == 0.0) {
@@ -90,10 +99,11 @@ ResultTexts word_herder(Language language, const HerderFigures& f) {
     ResultTexts texts;
     texts.res = fill_in(w.result, {{"pct", format_fixed(pct, 2)}});
     texts.prompt = herder_advice_line(language, risk_band(pct));
-    texts.detail = fill_in(w.mayo_line, {{"smoker", f.smoker ? w.yes : w.no},
-                                         {"cancer", f.extrathoracic_cancer ? w.yes : w.no},
-                                         {"lo", format_fixed(f.mayo.lo, 4)},
-                                         {"p", format_fixed(f.mayo.p, 4)}});
+    texts.detail =
+        fill_in(w.mayo_line, {{"smoker", mayo_answer_words(language, f.smoker)},
+                              {"cancer", mayo_answer_words(language, f.extrathoracic_cancer)},
+                              {"lo", format_fixed(f.mayo.lo, 4)},
+                              {"p", format_fixed(f.mayo.p, 4)}});
     texts.detail += '\n';
     texts.detail += fill_in(w.herder_line, {{"uptake", uptake_words(language, f.uptake)},
                                             {"lo", format_fixed(f.herder.lo, 4)},
@@ -116,9 +126,9 @@ ResultTexts word_growth(Language language, const GrowthFigures& f) {
                               {{"vdt", format_fixed(*f.doubling_days, 0)}, {"chg", change}})
                     : fill_in(w.result_no_increase, {{"chg", change}});
     texts.prompt = growth_advice_line(language, growth_advice(f.change_pct, f.doubling_days));
-    texts.detail = fill_in(w.detail, {{"v1", format_general6(f.earlier_mm3)},
-                                      {"v2", format_general6(f.later_mm3)},
-                                      {"days", std::to_string(f.days)}});
+    const GrowthValues values = growth_values(f);
+    texts.detail = fill_in(
+        w.detail, {{"v1", values.earlier_mm3}, {"v2", values.later_mm3}, {"days", values.days}});
     return texts;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calculation/result_wording.h"
@@ -48,6 +49,19 @@ std::string signed_change_text(double change_pct);
 std::string_view herder_advice_line(Language language, RiskBand band);
 std::string_view uptake_words(Language language, FdgUptake uptake);
 std::string_view growth_advice_line(Language language, GrowthAdvice advice);
+
+// The words of a Mayo answer (smoker, extrathoracic cancer) as the Mayo line shows them.
+std::string_view mayo_answer_words(Language language, bool answer);
+
+// The growth entries as the growth detail shows them: each size as a volume in cubic
+// millimetres (without the unit, which the detail's wording holds), and the whole days.
+struct GrowthValues {
+    std::string earlier_mm3;
+    std::string later_mm3;
+    std::string days;
+};
+
+GrowthValues growth_values(const GrowthFigures& figures);
 
 ResultTexts word_herder(Language language, const HerderFigures& figures);
 ResultTexts word_growth(Language language, const GrowthFigures& figures);

@@ -28,8 +28,9 @@ const BrockWording& wording(Language language) {
     return texts_for(language).brock;
 }
 
-std::string detail_line(const BrockWording& w, const ResultDetails& d) {
-    const auto flag = [&w](bool value) { return value ? w.yes : w.no; };
+std::string detail_line(Language language, const ResultDetails& d) {
+    const BrockWording& w = wording(language);
+    const DetailValues v = detail_values(language, d);
     std::string text;
     text.reserve(256);
     const auto item = [&](std::string_view label, std::string_view value) {
@@ -39,25 +40,16 @@ std::string detail_line(const BrockWording& w, const ResultDetails& d) {
         text += label;
         text += value;
     };
-    item(w.age, format_fixed(d.age, 0));
+    item(w.age, v.age);
     text += w.age_unit;
-    item(w.sex, d.female ? w.female : w.male);
-    item(w.family_history, flag(d.family_history));
-    item(w.emphysema, flag(d.emphysema));
-    std::string size = format_fixed(d.size_mm, 1);
-    size += w.diameter;
-    if (d.volume) {
-        size += w.volume_open;
-        size += format_general6(d.volume->volume);
-        size += ' ';
-        size += d.volume->unit;
-        size += w.volume_close;
-    }
-    item(w.size, size);
-    item(w.type, type_words(w, d.type));
-    item(w.upper_lobe, d.upper_lobe ? w.upper_yes : w.upper_no);
-    item(w.count, std::to_string(d.count));
-    item(w.spiculation, flag(d.spiculation));
+    item(w.sex, v.sex);
+    item(w.family_history, v.family_history);
+    item(w.emphysema, v.emphysema);
+    item(w.size, v.size);
+    item(w.type, v.type);
+    item(w.upper_lobe, v.upper_lobe);
+    item(w.count, v.count);
+    item(w.spiculation, v.spiculation);
     text += w.items_end;
     text += format_fixed(d.lo, 4);
     text += w.probability;
@@ -66,6 +58,30 @@ std::string detail_line(const BrockWording& w, const ResultDetails& d) {
 }
 
 }  // namespace
+
+DetailValues detail_values(Language language, const ResultDetails& d) {
+    const BrockWording& w = wording(language);
+    const auto flag = [&w](bool value) { return std::string(value ? w.yes : w.no); };
+    DetailValues v;
+    v.age = format_fixed(d.age, 0);
+    v.sex = d.female ? w.female : w.male;
+    v.family_history = flag(d.family_history);
+    v.emphysema = flag(d.emphysema);
+    v.size = format_fixed(d.size_mm, 1);
+    v.size += w.diameter;
+    if (d.volume) {
+        v.size += w.volume_open;
+        v.size += format_general6(d.volume->volume);
+        v.size += ' ';
+        v.size += d.volume->unit;
+        v.size += w.volume_close;
+    }
+    v.type = type_words(w, d.type);
+    v.upper_lobe = d.upper_lobe ? w.upper_yes : w.upper_no;
+    v.count = std::to_string(d.count);
+    v.spiculation = flag(d.spiculation);
+    return v;
+}
 
 double rounded_percentage(double p) {
     return round_to_decimals(p * 100.0, 2);
@@ -99,7 +115,7 @@ ResultTexts word_result(Language language, double pct, const ResultDetails& deta
     ResultTexts texts;
     texts.res = std::string(w.result_prefix) + format_fixed(pct, 2) + "%";
     texts.prompt = advice_line(language, risk_band(pct));
-    texts.detail = detail_line(w, details);
+    texts.detail = detail_line(language, details);
     return texts;
 }
 

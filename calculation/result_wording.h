@@ -48,6 +48,22 @@ struct ResultDetails {
     std::optional<VolumeNote> volume;
 };
 
+// The inputs as the detail line shows them, without the detail line's own labels: the record
+// repeats them under the form's labels, and must not word them differently.
+struct DetailValues {
+    std::string age;
+    std::string sex;
+    std::string family_history;
+    std::string emphysema;
+    std::string size;
+    std::string type;
+    std::string upper_lobe;
+    std::string count;
+    std::string spiculation;
+};
+
+DetailValues detail_values(Language language, const ResultDetails& details);
+
 std::string advice_line(Language language, RiskBand band);
 ResultTexts word_result(Language language, double pct, const ResultDetails& details);
 

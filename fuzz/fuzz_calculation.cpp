@@ -369,7 +369,7 @@ double growth_volume_mm3(double value, std::string_view unit) {
 std::optional<std::string> growth_error(const FormInputs& in) {
     const Reading<double> earlier = read_decimal(in.vdt_first);
     if (!earlier.ok()) {
-        PELMIRA_FUZZ_CHECK(earlier.message().find(in.vdt_first) != std::string::npos);
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(earlier.message(), in.vdt_first));
         return earlier.message();
     }
     if (!growth_size_fine(earlier.value(), in.vdt_unit)) {
@@ -377,7 +377,7 @@ std::optional<std::string> growth_error(const FormInputs& in) {
     }
     const Reading<double> later = read_decimal(in.vdt_second);
     if (!later.ok()) {
-        PELMIRA_FUZZ_CHECK(later.message().find(in.vdt_second) != std::string::npos);
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(later.message(), in.vdt_second));
         return later.message();
     }
     if (!growth_size_fine(later.value(), in.vdt_unit)) {
@@ -435,7 +435,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (!size_mm.ok()) {
             PELMIRA_FUZZ_CHECK(error->message == size_mm.message());
             const std::string& field = in.size_mode == "diameter" ? in.size : in.volume;
-            PELMIRA_FUZZ_CHECK(error->message.find(field) != std::string::npos);
+            PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(error->message, field));
         } else if (!size_fine) {
             PELMIRA_FUZZ_CHECK(error->message ==
                                bilingual_error(&ErrorTexts::diameter_out_of_range));

@@ -37,7 +37,7 @@ void check_message(const Reading<T>& reading, std::string_view text, std::string
         PELMIRA_FUZZ_CHECK(pelmira::is_valid_utf8(text));
     } else {
         PELMIRA_FUZZ_CHECK(reading.message().starts_with(opening));
-        PELMIRA_FUZZ_CHECK(reading.message().find(text) != std::string::npos);
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(reading.message(), text));
     }
 }
 

@@ -2,12 +2,18 @@
 // whole-number reading (nodule count). Texts are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace pelmira {
+
+// The most characters (code points) of the typed text that a reader's message repeats, followed
+// by "…" where the text goes on: enough to recognise the entry, while a long paste still gives
+// an error box that fits the screen.
+inline constexpr std::size_t kRepeatedCharacters = 40;
 
 // A value read from a field, or the reader's own message saying, in Chinese and in English,
 // that the text is not a valid number, with the text repeated.

@@ -5,8 +5,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgra
 RUN_PACKAGES=(fonts-noto-cjk)
 # openssl makes the test's self-signed certificate; clang and its runtime build the fuzz
 # targets; clang-format checks the layout of the code; Google Benchmark builds the benchmarks;
-# Qt's private headers let a test stand in for a listening screen reader.
-TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt6-base-private-dev)
+# Qt's private headers let a test stand in for a listening screen reader; poppler-utils'
+# pdftotext reads the printed report back from the PDF it is printed to.
+TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt6-base-private-dev
+               poppler-utils)
 # The Debian package (packaging/linux/build-deb.sh): Debian's compiler flags and dpkg-shlibdeps
 # (dpkg-dev), and file, which CPack uses to find the programs whose libraries it lists.
 DEB_PACKAGES=(dpkg-dev file)

@@ -549,7 +549,10 @@ void TestApp::long_pasted_text_reaches_calculate() {
     QCOMPARE(app->state().age_var.get().size(), pasted.size());
     app->on_calc();
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].text.contains(pasted));
+    // The message repeats only the start of it, in both languages, so the box fits the screen.
+    const QString repeated = QString(40, QLatin1Char('x')) + QStringLiteral("…");
+    QCOMPARE(messages[0].text.count(repeated), 2);
+    QVERIFY(!messages[0].text.contains(QString(41, QLatin1Char('x'))));
 }
 
 void TestApp::keyboard_goes_from_field_to_field() {
@@ -558,7 +561,7 @@ void TestApp::keyboard_goes_from_field_to_field() {
     // At start the age entry of the page in front has the keyboard; Tab then visits every field
     // in creation order (the Brock form, its buttons, then the section after PET-CT and the
     // growth section, each with its Calculate button), a radio field once at its selected
-    // button, with no empty stop between,
+    // button, with no empty stop between (Copy and Print wait for a result),
     // then the footer's credit link where the build names an address, the tab bar, the header's
     // "(open folder)" and the age entry again. Shift+Tab goes the same way back.
     QWidget* page = zh();
@@ -583,8 +586,8 @@ void TestApp::keyboard_goes_from_field_to_field() {
     QCOMPARE(calculate_buttons.size(), 3);
     expected += {calculate_buttons[1],
                  find_on<QLineEdit>(page, "前次大小"),
-                 find_on<QComboBox>(page, "前次大小 / 本次大小"),
                  find_on<QLineEdit>(page, "本次大小"),
+                 find_on<QComboBox>(page, "單位（兩次大小）"),
                  find_on<QLineEdit>(page, "間隔（天）"),
                  calculate_buttons[2]};
     if (!pelmira::build::credit_url.empty()) {
@@ -683,8 +686,26 @@ void TestApp::result_is_copied() {
         QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         copy->trigger();
     }
-    QCOMPARE(QGuiApplication::clipboard()->text(),
+    // The program, its version and the local time first; the page's disclaimer last.
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(copied.size(), 1 + 4 + 1);
+    const QString version = QRegularExpression::escape(
+        QString::fromUtf8(pelmira::build::version.data(), pelmira::build::version.size()));
+    const QRegularExpression first(QStringLiteral("^Pelmira ") + version +
+                                   (page == 0 ? QStringLiteral("，") : QStringLiteral(", ")) +
+                                   QStringLiteral("(\\S+) (\\S+)$"));
+    const QRegularExpressionMatch match = first.match(copied[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(copied[0]));
+    const QDateTime when = QDateTime::fromString(match.captured(1) + ' ' + match.captured(2),
+                                                 QStringLiteral("yyyy-MM-dd HH:mm"));
+    QVERIFY2(when.isValid(), qPrintable(copied[0]));
+    QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 120);
+    QCOMPARE(copied.mid(1, 4).join('\n'),
              lines[0]->text() + "\n" + lines[1]->text() + "\n" + lines[2]->text());
+    QCOMPARE(copied.last(), page == 0 ? QStringLiteral("本評估僅做為一般性參考，無法取代臨床判斷。")
+                                      : QStringLiteral("This assessment is for general reference "
+                                                       "only and does not replace clinical "
+                                                       "judgment."));
 }
 
 void TestApp::selected_result_is_highlighted_data() {

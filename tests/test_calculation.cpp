@@ -43,6 +43,15 @@ QStringList lines(const ResultTexts& texts) {
 
 const QStringList kNoLines{QString(), QString(), QString()};
 
+// Each recorded input as "label<tab>value".
+QStringList recorded(const PageResult& page) {
+    QStringList rows;
+    for (const RecordedInput& input : page.inputs) {
+        rows << QString::fromStdString(input.label) + '\t' + QString::fromStdString(input.value);
+    }
+    return rows;
+}
+
 QString res(const CalculationOutcome& outcome, Language language) {
     const auto& result = std::get<CalculationResult>(outcome);
     return QString::fromStdString(result.in(language).brock.res);
@@ -65,6 +74,8 @@ private slots:
     void advice_lines();
     void detail_words_data();
     void detail_words();
+    void recorded_inputs_data();
+    void recorded_inputs();
     // After the Brock estimate: the risk after PET-CT and the growth between two scans.
     void herder_lines_data();
     void herder_lines();
@@ -910,6 +921,111 @@ void TestCalculation::blank_growth_entries_are_not_given() {
     QCOMPARE(lines(r->en.growth), kNoLines);
     QCOMPARE(lines(r->zh.herder), kNoLines);
     QCOMPARE(lines(r->en.herder), kNoLines);
+}
+
+void TestCalculation::recorded_inputs_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QStringList>("zh");
+    QTest::addColumn<QStringList>("en");
+    const QStringList zh_defaults{
+        "年齡（歲）\t60",        "性別\t男",       "一等親肺癌家族史\t無", "肺氣腫\t無",
+        "結節直徑\t8.0 mm 直徑", "結節型態\t實性", "位置在上葉\t否",       "結節數量（顆）\t1",
+        "棘狀 (spiculation)\t無"};
+    const QStringList en_defaults{"Age (years)\t60",
+                                  "Sex\tMale",
+                                  "First-degree family history of lung cancer\tNo",
+                                  "Emphysema\tNo",
+                                  "Nodule diameter\t8.0 mm diameter",
+                                  "Nodule type\tSolid",
+                                  "Located in upper lobe\tNo",
+                                  "Nodule count\t1",
+                                  "Spiculation\tNo"};
+    QTest::newRow("window defaults") << FormInputs{} << zh_defaults << en_defaults;
+    QTest::newRow("volume mode, every flag")
+        << with([](FormInputs& in) {
+               in.age = "62.5";
+               in.sex = "female";
+               in.family_history = in.emphysema = in.upper_lobe = in.spiculation = true;
+               in.size_mode = "volume";
+               in.volume = "1";
+               in.volume_unit = "cm³";
+               in.type = "part-solid";
+               in.count = "3";
+           })
+        << QStringList{"年齡（歲）\t62",
+                       "性別\t女",
+                       "一等親肺癌家族史\t有",
+                       "肺氣腫\t有",
+                       "結節體積\t12.4 mm 直徑（由體積 1 cm³ 換算）",
+                       "結節型態\t部份實性",
+                       "位置在上葉\t是",
+                       "結節數量（顆）\t3",
+                       "棘狀 (spiculation)\t有"}
+        << QStringList{"Age (years)\t62",
+                       "Sex\tFemale",
+                       "First-degree family history of lung cancer\tYes",
+                       "Emphysema\tYes",
+                       "Nodule volume\t12.4 mm diameter (from volume 1 cm³)",
+                       "Nodule type\tPart-solid",
+                       "Located in upper lobe\tYes",
+                       "Nodule count\t3",
+                       "Spiculation\tYes"};
+    QTest::newRow("after PET-CT")
+        << with([](FormInputs& in) {
+               in.smoker = true;
+               in.uptake = "moderate";
+           })
+        << zh_defaults + QStringList{"目前或曾經吸菸\t有", "胸腔外癌症病史（診斷已超過 5 年）\t無",
+                                     "PET-CT 的 FDG 攝取\t中等"}
+        << en_defaults + QStringList{"Current or former smoker\tYes",
+                                     "Extrathoracic cancer diagnosed more than 5 years ago\tNo",
+                                     "FDG uptake on PET-CT\tmoderate"};
+    // Sizes entered as diameters are recorded as the volumes the growth detail shows.
+    QTest::newRow("growth in cm") << growth("0.8", "1", "cm", "90")
+                                  << zh_defaults + QStringList{"前次大小\t268.083 mm³",
+                                                               "本次大小\t523.599 mm³",
+                                                               "間隔（天）\t90"}
+                                  << en_defaults + QStringList{"Earlier size\t268.083 mm³",
+                                                               "Later size\t523.599 mm³",
+                                                               "Interval (days)\t90"};
+    QTest::newRow("all three steps, in page order")
+        << with([](FormInputs& in) {
+               in.extrathoracic_cancer = true;
+               in.uptake = "intense";
+               in.vdt_first = "1000";
+               in.vdt_second = "2000";
+               in.vdt_unit = "mm³";
+               in.vdt_days = "3650";
+           })
+        << zh_defaults +
+               QStringList{"目前或曾經吸菸\t無",       "胸腔外癌症病史（診斷已超過 5 年）\t有",
+                           "PET-CT 的 FDG 攝取\t強烈", "前次大小\t1000 mm³",
+                           "本次大小\t2000 mm³",       "間隔（天）\t3650"}
+        << en_defaults + QStringList{"Current or former smoker\tNo",
+                                     "Extrathoracic cancer diagnosed more than 5 years ago\tYes",
+                                     "FDG uptake on PET-CT\tintense",
+                                     "Earlier size\t1000 mm³",
+                                     "Later size\t2000 mm³",
+                                     "Interval (days)\t3650"};
+}
+
+void TestCalculation::recorded_inputs() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QStringList, zh);
+    QFETCH(QStringList, en);
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    QCOMPARE(recorded(r.zh), zh);
+    QCOMPARE(recorded(r.en), en);
+    // The record beside the lines: each value as the page's detail lines word it.
+    for (const PageResult* page : {&r.zh, &r.en}) {
+        const QString details = QString::fromStdString(
+            page->brock.detail + '\n' + page->herder.detail + '\n' + page->growth.detail);
+        for (const RecordedInput& input : page->inputs) {
+            const QString value = QString::fromStdString(input.value);
+            QVERIFY2(details.contains(value), qPrintable(value + " / " + details));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

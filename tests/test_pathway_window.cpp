@@ -110,12 +110,12 @@ void TestPathwayWindow::sections_start_empty_then_show_their_lines() {
     QVERIFY(find_on<QLabel>(zh(), "兩次掃描間的生長：體積倍增時間"));
     QVERIFY(find_on<QLabel>(en(), "After PET-CT: Herder model"));
     QVERIFY(find_on<QLabel>(en(), "Growth between two scans: volume doubling time"));
-    // Without a result a section's lines are empty and take no room.
+    // Without a result a section's lines are empty, keeping their room for the result.
     for (int index : {0, 1}) {
         for (const char* name : kPathwayLines) {
             QVERIFY2(page_line(page(index), name), name);
             QCOMPARE(line(index, name), QString());
-            QVERIFY2(!page_line(page(index), name)->isVisibleTo(page(index)), name);
+            QVERIFY2(page_line(page(index), name)->isVisibleTo(page(index)), name);
         }
     }
     QVERIFY(find_on<QRadioButton>(zh(), "未做 PET-CT")->isChecked());
@@ -198,8 +198,8 @@ void TestPathwayWindow::buttons_and_unit_are_shared() {
         QVERIFY(twin->isChecked());
     }
 
-    auto* zh_unit = find_on<QComboBox>(zh(), "前次大小 / 本次大小");
-    auto* en_unit = find_on<QComboBox>(en(), "Earlier size / Later size");
+    auto* zh_unit = find_on<QComboBox>(zh(), "單位（兩次大小）");
+    auto* en_unit = find_on<QComboBox>(en(), "Unit (both sizes)");
     QVERIFY(zh_unit && en_unit);
     QVERIFY(!zh_unit->isEditable());
     QStringList units;
@@ -360,7 +360,7 @@ void TestPathwayWindow::reset_restores_the_pathway_defaults() {
     QVERIFY(find_on<QRadioButton>(en(), "PET-CT not done")->isChecked());
     QVERIFY(!find_on<QCheckBox>(en(), "Current or former smoker")->isChecked());
     QCOMPARE(find_on<QLineEdit>(zh(), "前次大小")->text(), QString());
-    QCOMPARE(find_on<QComboBox>(en(), "Earlier size / Later size")->currentText(),
+    QCOMPARE(find_on<QComboBox>(en(), "Unit (both sizes)")->currentText(),
              QStringLiteral("mm"));
     QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
 }
@@ -385,17 +385,23 @@ void TestPathwayWindow::copy_takes_every_step_in_order() {
         }
     }
     QCOMPARE(expected.size(), 6);
-    QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n'));
+    // Between the record's first line and the disclaimer.
+    QStringList copied_lines = QGuiApplication::clipboard()->text().split('\n');
+    QVERIFY(copied_lines.size() > 2);
+    QVERIFY(copied_lines.takeFirst().startsWith(QStringLiteral("Pelmira ")));
+    QCOMPARE(copied_lines.takeLast(), QStringLiteral("This assessment is for general reference only "
+                                                     "and does not replace clinical judgment."));
+    QCOMPARE(copied_lines.join('\n'), expected.join('\n'));
 
     app->state().uptake_var.set("intense");
     app->on_calc();
     copy->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    const qsizetype brock = copied.indexOf(QStringLiteral("Estimated malignancy risk: "));
+    const qsizetype brock = copied.indexOf(QStringLiteral("\nEstimated malignancy risk: "));
     const qsizetype herder = copied.indexOf(QStringLiteral("Malignancy risk after PET-CT"));
     const qsizetype growth = copied.indexOf(QStringLiteral("Volume doubling time (VDT): "));
-    QVERIFY(brock == 0 && brock < herder && herder < growth);
-    QVERIFY(copied.endsWith(line(1, "growth_detail_line")));
+    QVERIFY(brock > 0 && brock < herder && herder < growth);
+    QVERIFY(copied.contains(line(1, "growth_detail_line") + "\nThis assessment"));
 }
 
 void TestPathwayWindow::fields_are_named_for_screen_readers() {
@@ -414,7 +420,7 @@ void TestPathwayWindow::fields_are_named_for_screen_readers() {
         QCOMPARE(QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name),
                  QString::fromUtf8(name));
     }
-    QCOMPARE(role_of(find_on<QComboBox>(en(), "Earlier size / Later size")), QAccessible::ComboBox);
+    QCOMPARE(role_of(find_on<QComboBox>(en(), "Unit (both sizes)")), QAccessible::ComboBox);
     // The section's result lines are announced: the screen reader hears of each new result.
     for (const char* name : {"herder_result_line", "growth_result_line"}) {
         QVERIFY(page_line(en(), name)->textInteractionFlags() & Qt::TextSelectableByKeyboard);

@@ -56,10 +56,14 @@ struct PageTexts {
     const char* about;
     const char* result_initial;
     const char* disclaimer;
+    // Shown above the results while they no longer belong to the inputs.
+    const char* out_of_date_notice;
     // The section after PET-CT.
     const char* heading_herder;
+    const char* herder_caption;
     const char* smoker_label;
     const char* cancer_label;
+    const char* uptake_label;
     const char* uptake_not_done;
     const char* uptake_absent;
     const char* uptake_faint;
@@ -67,9 +71,16 @@ struct PageTexts {
     const char* uptake_intense;
     // The section on growth between two scans.
     const char* heading_growth;
+    const char* growth_caption;
     const char* earlier_size_label;
     const char* later_size_label;
+    const char* growth_unit_label;
     const char* interval_label;
+    // Into the record: the print button (Copy is named by copy_result), and the first line of
+    // the copied text and of the printed report. Places: {version}, {date} (YYYY-MM-DD),
+    // {time} (HH:MM).
+    const char* print_button;
+    const char* record_first_line;
     // The footer's sources and the About/Sources box (its lines joined by line feeds).
     const char* sources;
     const char* about_title;

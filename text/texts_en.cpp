@@ -43,18 +43,27 @@ constinit const LanguageTexts kEnglishTexts{
             .result_initial = "Enter inputs then click Calculate",
             .disclaimer = "This assessment is for general reference only and does not replace "
                           "clinical judgment.",
+            .out_of_date_notice = "Inputs changed: press Calculate to update the results.",
             .heading_herder = "After PET-CT: Herder model",
+            .herder_caption = "Uses the age, nodule diameter, spiculation and upper-lobe location "
+                              "above; for nodules with a Brock risk of 10–70%.",
             .smoker_label = "Current or former smoker",
             .cancer_label = "Extrathoracic cancer diagnosed more than 5 years ago",
+            .uptake_label = "FDG uptake on PET-CT",
             .uptake_not_done = "PET-CT not done",
             .uptake_absent = "Absent (as background lung)",
             .uptake_faint = "Faint (≤ mediastinal blood pool)",
             .uptake_moderate = "Moderate (> mediastinal blood pool)",
             .uptake_intense = "Intense (well above mediastinal blood pool)",
             .heading_growth = "Growth between two scans: volume doubling time",
+            .growth_caption = "A diameter is turned into the volume of a sphere; the BTS VDT "
+                              "thresholds are for solid nodules.",
             .earlier_size_label = "Earlier size",
             .later_size_label = "Later size",
+            .growth_unit_label = "Unit (both sizes)",
             .interval_label = "Interval (days)",
+            .print_button = "Print…",
+            .record_first_line = "Pelmira {version}, {date} {time}",
             .sources = "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); "
                        "British Thoracic Society guideline (<10% follow-up; 10–70% PET-CT + "
                        "Herder; >70% consider invasive management).",

@@ -1,5 +1,7 @@
 #include "text/utf8.h"
 
+#include <algorithm>
+
 namespace pelmira {
 
 Utf8Char decode_utf8(std::string_view bytes, std::size_t at) {
@@ -51,6 +53,14 @@ bool is_valid_utf8(std::string_view bytes) {
         at += length;
     }
     return true;
+}
+
+std::string_view leading_characters(std::string_view bytes, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t taken = 0; taken < count && at < bytes.size(); ++taken) {
+        at += std::max<std::size_t>(decode_utf8(bytes, at).length, 1);
+    }
+    return bytes.substr(0, at);
 }
 
 std::string drop_invalid_utf8(std::string_view bytes) {

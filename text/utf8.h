@@ -20,6 +20,10 @@ Utf8Char decode_utf8(std::string_view bytes, std::size_t at);
 // True when the bytes are well-formed UTF-8 as a whole.
 bool is_valid_utf8(std::string_view bytes);
 
+// The first `count` characters of the bytes, cut only between characters; a byte that belongs
+// to no well-formed character counts as one.
+std::string_view leading_characters(std::string_view bytes, std::size_t count);
+
 // The bytes without those that are not part of a well-formed UTF-8 sequence.
 std::string drop_invalid_utf8(std::string_view bytes);
 

@@ -1,8 +1,11 @@
 #include "window/app.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -23,15 +26,49 @@ constexpr QSize kInitialSize(900, 720);
 constexpr QSize kMinimumSize(880, 700);
 constexpr int kCounterStartDelayMs = 200;
 constexpr std::array kPageLanguages = {Language::zh, Language::en};
+// What a title bar holds beside its title: the window's icon and its buttons, at their widest
+// (three buttons of 46 px on Windows), with margins.
+constexpr int kTitleBarControlsWidth = 200;
 }  // namespace
 
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
                       const QString& text) {
+    QString shown = text;
+    if (kind == MessageKind::error) {
+        // An error repeats part of an entry, which shows its line breaks as spaces; so does the
+        // box, which then stays a few lines high.
+        for (QChar& c : shown) {
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator) {
+                c = QLatin1Char(' ');
+            }
+        }
+    }
     QMessageBox box(kind == MessageKind::error ? QMessageBox::Critical : QMessageBox::Information,
-                    title, text, QMessageBox::Ok, parent);
+                    title, shown, QMessageBox::Ok, parent);
     // The reader's message repeats whatever was typed; it must never be taken as markup.
     box.setTextFormat(Qt::PlainText);
+    box.setMinimumWidth(0);
+    // The box sizes itself to its text; its title would be cut where it is wider. Room for the
+    // title in the title bar's font, for the icon and the close button beside it, but never
+    // more than the screen has.
+    const QFontMetrics title_font(QApplication::font("QMdiSubWindowTitleBar"));
+    const QFontMetrics box_font(box.font());
+    const int title_room =
+        std::max(title_font.horizontalAdvance(title), box_font.horizontalAdvance(title)) +
+        kTitleBarControlsWidth;
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int available = screen != nullptr ? screen->availableGeometry().width() : title_room;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(std::min(title_room, available), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
+}
+
+bool choose_printer_in_dialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 App::App() {
@@ -44,6 +81,7 @@ App::App() {
     _fit_to_screen(false);
     _init_shared_vars();
     _build_tabs();
+    connect(&state_, &InputState::edited, this, &App::_mark_out_of_date);
     _keep_focus_across_pages();
     // The first field of the page in front takes the keyboard when the window is shown.
     if (QWidget* first = _current_page()->fields().value(0)) {
@@ -116,7 +154,12 @@ void App::_build_tabs() {
 LanguagePage* App::_build_tab(Language language) {
     auto* page = new LanguagePage(language, state_, pictures_);
     pages_[static_cast<int>(language)] = page;
-    connect(page, &LanguagePage::calculate_requested, this, &App::on_calc);
+    connect(page, &LanguagePage::calculate_requested, this, [this, page](Step step) {
+        calculate_origin_ = {page, step};
+        on_calc();
+        calculate_origin_.reset();
+    });
+    connect(page, &LanguagePage::print_requested, this, [this, language] { on_print(language); });
     connect(page, &LanguagePage::reset_requested, this, &App::on_reset);
     connect(page, &LanguagePage::about_requested, this, [this, language] { on_about(language); });
     connect(page, &LanguagePage::size_mode_selected, this, &App::_toggle_size_inputs_all);
@@ -141,7 +184,28 @@ void App::on_reset() {
     for (LanguagePage* page : pages_) {
         page->clear_result();
     }
+    _results_current(false);
     _toggle_size_inputs_all();
+}
+
+void App::_mark_out_of_date() {
+    if (!results_shown_ || out_of_date_) {
+        return;
+    }
+    out_of_date_ = true;
+    for (LanguagePage* page : pages_) {
+        page->show_out_of_date(true);
+        page->enable_record(false);
+    }
+}
+
+void App::_results_current(bool shown) {
+    results_shown_ = shown;
+    out_of_date_ = false;
+    for (LanguagePage* page : pages_) {
+        page->show_out_of_date(false);
+        page->enable_record(shown);
+    }
 }
 
 void App::on_about(Language language) {

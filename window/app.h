@@ -16,6 +16,7 @@
 #include "window/language_page.h"
 
 class QLabel;
+class QPrinter;
 class QTabWidget;
 
 namespace pelmira {
@@ -26,6 +27,11 @@ enum class MessageKind { information, error };
 using MessagePresenter = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
                                             const QString& text)>;
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
+
+// The system's print dialog: true when the user chose a printer (or a PDF file) and pressed
+// Print. Tests replace it with a PDF file of their own.
+using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
+bool choose_printer_in_dialog(QPrinter& printer, QWidget* parent);
 
 class App : public QMainWindow {
     Q_OBJECT
@@ -42,6 +48,8 @@ public:
     void on_calc();
     void on_reset();
     void on_about(Language language = Language::zh);
+    // Prints the page's report, in its language, on the printer the user chooses.
+    void on_print(Language language);
 
     // Sets the usage line of every page from the launch total, or the offline text.
     void _apply(std::optional<long long> total);
@@ -67,6 +75,7 @@ public:
     static constexpr int size_row = kSizeRow;
 
     MessagePresenter show_message = show_message_box;
+    PrinterChooser choose_printer = choose_printer_in_dialog;
     // Hands an address to the desktop (file manager or web browser). Tests replace it so that
     // nothing is opened; a failure is ignored either way.
     std::function<bool(const QUrl&)> open_url = QDesktopServices::openUrl;
@@ -89,11 +98,22 @@ private:
     void _keep_focus_across_pages();
     // The page that holds `widget` and its place among that page's fields, or nothing.
     std::optional<std::pair<LanguagePage*, int>> _field_of(const QWidget* widget) const;
+    // The first change of an input after a Calculate marks the results on every page as out
+    // of date.
+    void _mark_out_of_date();
+    // The results on every page belong to the inputs again (`shown`), or there are none.
+    void _results_current(bool shown);
+    // After an error box: the keyboard goes to the entry at fault, its text selected.
+    void _focus_entry(InputField field);
 
     InputState state_;
     PagePictures pictures_;
     std::array<LanguagePage*, 2> pages_{};
     std::optional<std::pair<LanguagePage*, int>> followed_field_;
+    // The page and section whose button (or Enter) started the Calculate under way.
+    std::optional<std::pair<LanguagePage*, Step>> calculate_origin_;
+    bool results_shown_ = false;
+    bool out_of_date_ = false;
     bool fitted_to_frame_ = false;
     // The minimum size the window gave itself to fit its screen.
     QSize fitted_minimum_;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <limits>
 
 #include "window/bindings.h"
@@ -26,6 +27,36 @@ constexpr int kHeadingPointSize = 11;
 constexpr int kResultPointSize = 14;
 constexpr int kWrapLength = 820;
 constexpr const char* kNoteColour = "#444";
+
+// A label of the form that shows its text on one line where its column has the room, and
+// breaks it between words where the window is too narrow for the form (a larger system font,
+// a small screen), rather than being cut. A word-wrapping QLabel alone would ask for a narrow,
+// several-line shape even where one line fits.
+class FieldLabel : public QLabel {
+public:
+    FieldLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        const QSize line(fontMetrics().horizontalAdvance(text()) + 1, fontMetrics().height());
+        return line.grownBy(margins);
+    }
+};
+// A result line: one line that never wraps, as tall with or without text, and never given less
+// than it asks for.
+class ResultLine : public QLabel {
+public:
+    explicit ResultLine(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    QSize sizeHint() const override {
+        const int line = static_cast<int>(std::ceil(text_line_height(font())));
+        return QLabel::sizeHint().expandedTo(
+            QSize(0, line + contentsMargins().top() + contentsMargins().bottom()));
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 }  // namespace
 
 FormGrid::FormGrid(QWidget* form) : form_(form) {
@@ -33,8 +64,10 @@ FormGrid::FormGrid(QWidget* form) : form_(form) {
     grid_->setContentsMargins(kPageSideMargin, kFormMarginY, kPageSideMargin, kFormMarginY);
     grid_->setHorizontalSpacing(8);
     grid_->setVerticalSpacing(2);
-    // No column or row stretches; the grid sits at the top-left corner of the form frame.
-    grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The grid sits at the top-left corner of the form frame, at its natural size; only the
+    // column after the fields takes what the rows across the form need beyond them.
+    grid_->setAlignment(Qt::AlignLeft);
+    grid_->setColumnStretch(kColumns, 1);
 }
 
 void FormGrid::add(QWidget* widget, int row, int column, int span, bool stretched) {
@@ -46,7 +79,7 @@ void FormGrid::add(QWidget* widget, int row, int column, int span, bool stretche
 }
 
 QLabel* FormGrid::label(const char* text) {
-    return plain_label(QString::fromUtf8(text), form_);
+    return new FieldLabel(QString::fromUtf8(text), form_);
 }
 
 QLabel* FormGrid::note(const char* text) {
@@ -62,6 +95,32 @@ QLabel* FormGrid::heading(const char* text, int above) {
     return heading;
 }
 
+void set_line_colour(QLabel* line, const char* colour) {
+    line->setProperty("line_colour", QString::fromLatin1(colour));
+    set_text_colour(line, colour);
+}
+
+void show_line_out_of_date(QLabel* line, bool out_of_date, const QPalette& page_palette) {
+    const QString colour = line->property("line_colour").toString();
+    if (out_of_date) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText,
+                         page_palette.color(QPalette::Disabled, QPalette::WindowText));
+        line->setPalette(palette);
+    } else if (colour.isEmpty()) {
+        line->setPalette(QPalette());  // the page's own text colour again
+    } else {
+        set_text_colour(line, colour.toLatin1().constData());
+    }
+}
+
+QLabel* FormGrid::caption(const char* text) {
+    auto* caption = new WrapLabel(kWrapLength, form_);
+    caption->setText(QString::fromUtf8(text));
+    set_text_colour(caption, kNoteColour);
+    return caption;
+}
+
 QLineEdit* FormGrid::entry(TextVar* var, int width_chars, const char* accessible_name) {
     auto* entry = new QLineEdit(form_);
     const int char_width = entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -72,6 +131,7 @@ QLineEdit* FormGrid::entry(TextVar* var, int width_chars, const char* accessible
     // was pasted, and report it if it is no number.
     entry->setMaxLength(std::numeric_limits<int>::max());
     bind_entry(entry, var);
+    entry->setProperty(kBoundValue, QVariant::fromValue<QObject*>(var));
     return entry;
 }
 
@@ -101,16 +161,28 @@ void FormGrid::radios(int row, int first_column, TextVar* var,
 }
 
 int FormGrid::radio_column(
-    int first_row, int column, int span, TextVar* var,
+    int row, const char* label, TextVar* var,
     std::initializer_list<std::pair<const char*, const char*>> texts_and_values) {
+    QLabel* name = this->label(label);
+    auto* group = new QWidget(form_);
+    group->setAccessibleName(QString::fromUtf8(label));
+    // Never shorter than its buttons: a narrow window must not squeeze them.
+    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    name->setBuddy(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(grid_->verticalSpacing());
     QList<RadioChoice> choices;
-    int row = first_row;
     for (const auto& [text, value] : texts_and_values) {
-        auto* radio = put(new QRadioButton(QString::fromUtf8(text), form_), row++, column, span);
+        auto* radio = new QRadioButton(QString::fromUtf8(text), group);
+        layout->addWidget(radio);
         choices.append({radio, QString::fromUtf8(value)});
     }
     bind_radio_group(choices, var);
-    return row;
+    // The label stands beside the first button.
+    grid_->addWidget(name, row, 0, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    put_across(group, row, 1);
+    return row + 1;
 }
 
 QComboBox* FormGrid::chooser(TextVar* var, const QStringList& choices, int width_chars,
@@ -124,12 +196,26 @@ QComboBox* FormGrid::chooser(TextVar* var, const QStringList& choices, int width
     return chooser;
 }
 
+QComboBox* FormGrid::unit_row(int row, const char* label, TextVar* var, const QStringList& choices,
+                              int width_chars) {
+    QLabel* name = put(this->label(label), row, 0);
+    QComboBox* unit = put(chooser(var, choices, width_chars, QString::fromUtf8(label)), row, 1);
+    name->setBuddy(unit);
+    return unit;
+}
+
 QList<QWidget*> FormGrid::size_controls(int row, const char* label, TextVar* value, int entry_chars,
                                         TextVar* unit, const QStringList& units, int unit_chars,
                                         const char* note_text) {
-    return {put(this->label(label), row, 0), put(entry(value, entry_chars, label), row, 1),
-            put(chooser(unit, units, unit_chars, QString::fromUtf8(label)), row, 2),
-            put(note(note_text), row, 3)};
+    // Created in column order, which is the order of keyboard focus.
+    QLabel* name = put(this->label(label), row, 0);
+    QLineEdit* field = put(entry(value, entry_chars, label), row, 1);
+    QComboBox* chooser =
+        put(this->chooser(unit, units, unit_chars, QString::fromUtf8(label)), row, 2);
+    // On Linux a combo box is announced by its current value, not by its accessible name; the
+    // label it is the buddy of gives it its field's name (a labelled-by relation).
+    name->setBuddy(chooser);
+    return {name, field, chooser, put(note(note_text), row, 3)};
 }
 
 QList<QPushButton*> FormGrid::buttons(int row, std::initializer_list<const char*> texts) {
@@ -144,7 +230,7 @@ QList<QPushButton*> FormGrid::buttons(int row, std::initializer_list<const char*
         layout->addWidget(button);
         buttons.append(button);
     }
-    put(cell, row, 0, kColumns);
+    put_across(cell, row);
     return buttons;
 }
 
@@ -156,37 +242,31 @@ void FormGrid::separator(int row) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
-    put_stretched(cell, row, 0, kColumns);
+    add(cell, row, 0, kColumns + 1, true);
 }
 
-QLabel* FormGrid::result_area(int row, ResultSlots& area, const QString& name_prefix,
-                              bool hidden_while_empty) {
-    QLabel* result = put(label(""), row, 0, kColumns);
+QList<QLabel*> FormGrid::result_area(int row, ResultSlots& area, const QString& name_prefix,
+                                     int advice_lines, int detail_lines) {
+    QLabel* result = put_across(new ResultLine(form_), row);
     result->setObjectName(name_prefix + QStringLiteral("result_line"));
     result->setFont(heading_font(kResultPointSize));
     bind_label(result, &area.res);
-    auto* advice = put(new WrapLabel(kWrapLength, form_), row + 1, 0, kColumns);
+    auto* advice = put_across(new WrapLabel(kWrapLength, form_), row + 1);
     advice->setObjectName(name_prefix + QStringLiteral("advice_line"));
-    set_text_colour(advice, "#333");
+    advice->set_reserved_lines(advice_lines);
+    set_line_colour(advice, "#333");
     bind_label(advice, &area.prompt);
-    auto* detail = put(new WrapLabel(kWrapLength, form_), row + 2, 0, kColumns);
+    auto* detail = put_across(new WrapLabel(kWrapLength, form_), row + 2);
     detail->setObjectName(name_prefix + QStringLiteral("detail_line"));
-    set_text_colour(detail, "#555");
+    detail->set_reserved_lines(detail_lines);
+    set_line_colour(detail, "#555");
     bind_label(detail, &area.detail);
+    const QList<QLabel*> lines{result, advice, detail};
     // The result goes into the medical record: its lines can be selected and copied.
-    for (QLabel* line : {result, static_cast<QLabel*>(advice), static_cast<QLabel*>(detail)}) {
+    for (QLabel* line : lines) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
-    if (hidden_while_empty) {
-        const std::pair<QLabel*, TextVar*> lines[] = {
-            {result, &area.res}, {advice, &area.prompt}, {detail, &area.detail}};
-        for (const auto& [line, var] : lines) {
-            line->setVisible(!var->get().isEmpty());
-            QObject::connect(var, &TextVar::changed, line,
-                             [line](const QString& text) { line->setVisible(!text.isEmpty()); });
-        }
-    }
-    return result;
+    return lines;
 }
 
 }  // namespace pelmira

@@ -13,6 +13,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPalette;
 class QPushButton;
 class QWidget;
 
@@ -22,8 +23,19 @@ class BoolVar;
 class TextVar;
 struct ResultSlots;
 
+// The property of an entry that holds the TextVar it is bound to.
+inline constexpr const char* kBoundValue = "bound_value";
+
+// A result line in its own colour, or, while it no longer belongs to the inputs, in the disabled
+// text colour of the page's palette.
+void set_line_colour(QLabel* line, const char* colour);
+void show_line_out_of_date(QLabel* line, bool out_of_date, const QPalette& page_palette);
+
 // Every cell's widget keeps its natural size at the west edge of its cell, centred vertically,
-// unless it asks to stretch.
+// unless it asks to stretch. The fields take columns 0 to 3; the rows that run across the form
+// (buttons, separators, headings, captions, result lines) reach into one more column after
+// them, which alone grows to fit what is wider than the fields. So no text that comes or goes
+// widens the fields' columns and moves them.
 class FormGrid {
 public:
     explicit FormGrid(QWidget* form);
@@ -33,15 +45,19 @@ public:
         add(widget, row, column, span, false);
         return widget;
     }
+    // From `column` to the end of the row, past the fields' columns.
     template <typename W>
-    W* put_stretched(W* widget, int row, int column, int span) {
-        add(widget, row, column, span, true);
+    W* put_across(W* widget, int row, int column = 0) {
+        add(widget, row, column, kColumns + 1 - column, false);
         return widget;
     }
 
     QLabel* label(const char* text);
     QLabel* note(const char* text);
     QLabel* heading(const char* text, int above);
+    // A section's explanation under its heading, in the notes' colour, wrapped like the result
+    // lines.
+    QLabel* caption(const char* text);
     QLineEdit* entry(TextVar* var, int width_chars, const char* accessible_name);
     QCheckBox* check(BoolVar* var, const char* accessible_name);
     // A check box that shows its own text, which is also its name for screen readers.
@@ -50,35 +66,41 @@ public:
     void radios(int row, int first_column, TextVar* var,
                 std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
                 std::function<void()> on_selected = {});
-    // One field's radio buttons in `column`, one row each from `first_row` on, each spanning
-    // `span` columns. Returns the row after the last button.
-    int radio_column(int first_row, int column, int span, TextVar* var,
+    // One field's radio buttons one under another, labelled `label` in column 0 of the first
+    // row and held from column 1 on by one frame that bears the label's name for screen readers.
+    // Returns the row after the buttons.
+    int radio_column(int row, const char* label, TextVar* var,
                      std::initializer_list<std::pair<const char*, const char*>> texts_and_values);
     QComboBox* chooser(TextVar* var, const QStringList& choices, int width_chars,
                        const QString& accessible_name);
-    // One size row's four controls in column order: label, entry, unit chooser, note.
+    // A row of a label and its unit chooser, the label naming the chooser for screen readers.
+    QComboBox* unit_row(int row, const char* label, TextVar* var, const QStringList& choices,
+                        int width_chars);
+    // One size row's four controls in column order: label, entry, unit chooser, note. The label
+    // names the unit chooser for screen readers (the entry bears its own name).
     QList<QWidget*> size_controls(int row, const char* label, TextVar* value, int entry_chars,
                                   TextVar* unit, const QStringList& units, int unit_chars,
                                   const char* note_text);
-    // A row of push buttons across the whole form, in the given order.
+    // A row of push buttons across the form, in the given order.
     QList<QPushButton*> buttons(int row, std::initializer_list<const char*> texts);
-    // A sunken line across the whole form.
+    // A sunken line across the form.
     void separator(int row);
     // A result line, its advice and its detail in three rows from `row` on, bound to `area`,
     // selectable so they can be copied into the record. Their object names are `name_prefix`
-    // followed by "result_line", "advice_line" and "detail_line". With `hidden_while_empty`, a
-    // line without text takes no room. Returns the result line.
-    QLabel* result_area(int row, ResultSlots& area, const QString& name_prefix,
-                        bool hidden_while_empty = false);
+    // followed by "result_line", "advice_line" and "detail_line". Each keeps its room, the
+    // advice and the detail that of `advice_lines` and `detail_lines` lines, with or without
+    // text, so that the form below does not move when results come. Returns the three lines.
+    QList<QLabel*> result_area(int row, ResultSlots& area, const QString& name_prefix,
+                               int advice_lines, int detail_lines);
 
-    // The number of columns the form uses, and the rows a result area takes.
+    // The number of the fields' columns, and the rows a result area takes.
     static constexpr int kColumns = 4;
     static constexpr int kResultAreaRows = 3;
 
 private:
     void add(QWidget* widget, int row, int column, int span, bool stretched);
-
     QWidget* form_;
+
     QGridLayout* grid_;
 };
 

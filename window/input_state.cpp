@@ -4,6 +4,34 @@ namespace pelmira {
 
 InputState::InputState() {
     reset();
+    for (TextVar* var :
+         {&age_var, &sex_var, &size_mode, &size_var, &size_unit, &vol_var, &vol_unit, &type_var,
+          &count_var, &uptake_var, &vdt_first_var, &vdt_second_var, &vdt_unit, &vdt_days_var}) {
+        connect(var, &TextVar::changed, this, &InputState::edited);
+    }
+    for (BoolVar* var : {&fh_var, &emph_var, &upper_var, &spic_var, &smoker_var, &cancer_var}) {
+        connect(var, &BoolVar::changed, this, &InputState::edited);
+    }
+}
+
+TextVar& InputState::var_of(InputField field) {
+    switch (field) {
+        case InputField::age:
+            return age_var;
+        case InputField::diameter:
+            return size_var;
+        case InputField::volume:
+            return vol_var;
+        case InputField::count:
+            return count_var;
+        case InputField::earlier_size:
+            return vdt_first_var;
+        case InputField::later_size:
+            return vdt_second_var;
+        case InputField::interval:
+            return vdt_days_var;
+    }
+    return age_var;
 }
 
 void InputState::reset() {

@@ -9,7 +9,8 @@
 
 namespace pelmira {
 
-class InputState {
+class InputState : public QObject {
+    Q_OBJECT
 public:
     InputState();
 
@@ -17,6 +18,8 @@ public:
     void reset();
     // The fields as the Calculate action reads them.
     FormInputs inputs() const;
+    // The text field that Calculate reads as `field`.
+    TextVar& var_of(InputField field);
 
     TextVar age_var;
     TextVar sex_var;
@@ -38,6 +41,10 @@ public:
     TextVar vdt_second_var;
     TextVar vdt_unit;
     TextVar vdt_days_var;
+
+signals:
+    // A field changed, through any widget on either page or by code.
+    void edited();
 
 private:
     void assign(const FormInputs& values);

@@ -1,13 +1,22 @@
 #include "window/language_page.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "build_config.h"
 #include "counter/usage_text.h"
 #include "text/texts.h"
+#include "window/form_grid.h"
+#include "window/observable_value.h"
 #include "window/page_palette.h"
 #include "window/scroll_page.h"
 #include "window/widget_style.h"
@@ -40,12 +49,15 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
     usage_->setContentsMargins(kPageSideMargin, 0, kPageSideMargin, 0);
     inner_layout->addWidget(usage_, 0, Qt::AlignLeft);
 
-    inner_layout->addWidget(_build_form(inner, state));
+    QWidget* form = _build_form(inner, state);
+    inner_layout->addWidget(form);
+    // No text of the form is ever cut: a window narrower than it scrolls sideways.
+    scroll_->keep_whole(form);
 
     _build_footer(inner, pictures);
     // The content stays at the top when the page is taller than it.
     inner_layout->addStretch(1);
-    _add_copy_result_action();
+    enable_record(false);
 }
 
 const PageTexts& LanguagePage::texts() const {
@@ -64,6 +76,7 @@ void LanguagePage::show_result(const PageResult& result) {
     show_lines(brock_slots_, result.brock);
     show_lines(herder_slots_, result.herder);
     show_lines(growth_slots_, result.growth);
+    recorded_inputs_ = result.inputs;
 }
 
 void LanguagePage::clear_result() {
@@ -72,16 +85,36 @@ void LanguagePage::clear_result() {
     show_result(initial);
 }
 
-QString LanguagePage::result_text() const {
+namespace {
+QStringList non_empty_lines(std::initializer_list<const ResultSlots*> areas) {
     QStringList lines;
-    for (const ResultSlots* area : {&brock_slots_, &herder_slots_, &growth_slots_}) {
+    for (const ResultSlots* area : areas) {
         for (const TextVar* line : {&area->res, &area->prompt, &area->detail}) {
             if (!line->get().isEmpty()) {
                 lines.append(line->get());
             }
         }
     }
-    return lines.join(QLatin1Char('\n'));
+    return lines;
+}
+}  // namespace
+
+QString LanguagePage::result_text() const {
+    return non_empty_lines({&brock_slots_, &herder_slots_, &growth_slots_}).join(QLatin1Char('\n'));
+}
+
+ResultReport LanguagePage::report() const {
+    ResultReport report;
+    report.title = QString::fromUtf8(texts().title);
+    report.first_line = record_first_line();
+    for (const RecordedInput& input : recorded_inputs_) {
+        report.inputs.append(
+            {QString::fromStdString(input.label), QString::fromStdString(input.value)});
+    }
+    report.lines = non_empty_lines({&brock_slots_, &herder_slots_, &growth_slots_});
+    report.disclaimer = QString::fromUtf8(texts().disclaimer);
+    report.sources = QString::fromUtf8(texts().sources);
+    return report;
 }
 
 void LanguagePage::show_usage(std::optional<long long> total) {
@@ -98,14 +131,85 @@ void LanguagePage::show_size_controls(bool diameter) {
     }
 }
 
-void LanguagePage::_add_copy_result_action() {
-    auto* copy = new QAction(QString::fromStdString(bilingual_copy_result()), this);
+QString LanguagePage::record_first_line() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string date = now.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string time = now.toString(QStringLiteral("HH:mm")).toStdString();
+    return QString::fromStdString(fill_in(
+        texts().record_first_line, {{"version", build::version}, {"date", date}, {"time", time}}));
+}
+
+QString LanguagePage::record_text() const {
+    return QStringList{record_first_line(), result_text(), QString::fromUtf8(texts().disclaimer)}
+        .join(QLatin1Char('\n'));
+}
+
+void LanguagePage::show_out_of_date(bool out_of_date) {
+    for (const QList<QLabel*>& lines : step_lines_) {
+        for (QLabel* line : lines) {
+            show_line_out_of_date(line, out_of_date, palette());
+        }
+    }
+    if (notice_->isVisibleTo(this) == out_of_date) {
+        return;
+    }
+    notice_->setVisible(out_of_date);
+    if (out_of_date) {
+        // Screen readers hear of the notice as it appears, as they hear of a new result.
+        QAccessibleEvent appeared(notice_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&appeared);
+    }
+}
+
+void LanguagePage::enable_record(bool enabled) {
+    copy_action_->setEnabled(enabled);
+    print_action_->setEnabled(enabled);
+}
+
+void LanguagePage::scroll_to_step(Step step) {
+    const QList<QLabel*>& lines = step_lines(step);
+    QWidget* inner = scroll_->inner();
+    const int top = lines.first()->mapTo(inner, QPoint(0, 0)).y();
+    const int bottom = lines.last()->mapTo(inner, QPoint(0, lines.last()->height())).y();
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int visible = scroll_->viewport()->height();
+    int value = bar->value();
+    if (bottom - top > visible || top < value) {
+        value = top;
+    } else if (bottom > value + visible) {
+        value = bottom - visible;
+    }
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
+
+QLineEdit* LanguagePage::entry_for(const TextVar& var) const {
+    for (QLineEdit* entry : findChildren<QLineEdit*>()) {
+        if (entry->property(kBoundValue).value<QObject*>() == &var) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {
+    copy_action_ = new QAction(QString::fromStdString(bilingual_copy_result()), this);
     // Ctrl+C stays with copying selected text; this copies the whole result.
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(result_text()); });
-    scroll_->inner()->addAction(copy);
+    copy_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    print_action_ = new QAction(QString::fromUtf8(texts().print_button), this);
+    print_action_->setShortcut(QKeySequence::Print);
+    connect(copy_action_, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(record_text()); });
+    connect(print_action_, &QAction::triggered, this, &LanguagePage::print_requested);
+    const std::pair<QPushButton*, QAction*> pairs[] = {{copy, copy_action_},
+                                                       {print, print_action_}};
+    for (const auto& [button, action] : pairs) {
+        // Only the page in front answers its shortcut.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        scroll_->inner()->addAction(action);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    }
     scroll_->inner()->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

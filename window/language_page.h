@@ -8,18 +8,24 @@
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "calculation/calculation.h"
 #include "text/language.h"
 #include "window/observable_value.h"
+#include "window/result_report.h"
 
+class QAction;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace pelmira {
 
 class FormGrid;
 class InputState;
+class TextVar;
 class ScrollPage;
 struct PageTexts;
 
@@ -58,6 +64,24 @@ public:
     void clear_result();
     // Every non-empty result line of the page, one per line: Brock, then PET-CT, then growth.
     QString result_text() const;
+    // The first line of what goes into the record: the program, its version, the local date
+    // and time.
+    QString record_first_line() const;
+    // What Copy puts on the clipboard: the first line, every result line, the disclaimer.
+    QString record_text() const;
+    // What Print prints: the title, the first line, the inputs of the result shown, every result
+    // line, the disclaimer and the sources.
+    ResultReport report() const;
+    // Marks every result line as no longer belonging to the inputs, with the notice above
+    // them, or takes the mark away.
+    void show_out_of_date(bool out_of_date);
+    // Copy and Print are offered only while the page shows results of the current inputs.
+    void enable_record(bool enabled);
+    // Scrolls as little as needed to show the step's three lines whole, or, where they do not
+    // fit, its result line at the top.
+    void scroll_to_step(Step step);
+    // The entry bound to `var`, or null.
+    QLineEdit* entry_for(const TextVar& var) const;
     // The usage line: the launch total, or the offline text, in this page's language.
     void show_usage(std::optional<long long> total);
     // Shows the diameter controls or the volume controls in the size row's four cells.
@@ -70,17 +94,24 @@ public:
     const QList<QWidget*>& volume_controls() const { return volume_controls_; }
     ScrollPage* scroll_page() const { return scroll_; }
     QLabel* usage_label() const { return usage_; }
-    // The result lines of the Brock estimate and of the steps after it.
-    QList<QLabel*> result_labels() const { return {result_, herder_result_, growth_result_}; }
+    // Each step's result, advice and detail line.
+    const QList<QLabel*>& step_lines(Step step) const {
+        return step_lines_[static_cast<int>(step)];
+    }
+    QLabel* out_of_date_notice() const { return notice_; }
+    QAction* copy_action() const { return copy_action_; }
+    QAction* print_action() const { return print_action_; }
 
 signals:
-    void calculate_requested();
+    // A Calculate button, or Enter in an entry, of the section of `step`.
+    void calculate_requested(pelmira::Step step);
     void reset_requested();
     void about_requested();
     // A size-mode radio button was selected (the input state already holds its mode).
     void size_mode_selected();
     void open_folder_requested();
     void open_credit_requested();
+    void print_requested();
 
 private:
     void _build_header(QWidget* inner, PagePictures& pictures);
@@ -88,21 +119,27 @@ private:
     // The sections after the Brock result, from form row `row` on; each returns the next row.
     int _build_herder_section(FormGrid& g, InputState& state, int row);
     int _build_growth_section(FormGrid& g, InputState& state, int row);
-    // A section's Calculate button and its result lines, which take no room while empty, from
-    // `row` on; moves `row` past them and returns the result line.
-    QLabel* _finish_section(FormGrid& g, int& row, ResultSlots& area, const QString& name_prefix);
+    // A section's Calculate button and its result lines from `row` on; moves `row` past them.
+    void _finish_section(FormGrid& g, int& row, Step step, ResultSlots& area,
+                         const QString& name_prefix, int advice_lines, int detail_lines);
+    // Enter in each entry of `form` not yet taken by a section calculates for `step`.
+    void _calculate_on_enter(QWidget* form, Step step);
     void _build_footer(QWidget* inner, PagePictures& pictures);
-    void _add_copy_result_action();
+    // Copy and Print: the buttons, the shortcuts and the result area's context menu.
+    void _add_record_actions(QPushButton* copy, QPushButton* print);
 
     const Language language_;
     ResultSlots brock_slots_;
     ResultSlots herder_slots_;
     ResultSlots growth_slots_;
+    // The inputs of the result shown, as they go into the record.
+    std::vector<RecordedInput> recorded_inputs_;
     ScrollPage* scroll_ = nullptr;
     QLabel* usage_ = nullptr;
-    QLabel* result_ = nullptr;
-    QLabel* herder_result_ = nullptr;
-    QLabel* growth_result_ = nullptr;
+    QLabel* notice_ = nullptr;
+    std::array<QList<QLabel*>, 3> step_lines_;
+    QAction* copy_action_ = nullptr;
+    QAction* print_action_ = nullptr;
     QList<QWidget*> fields_;
     QList<QWidget*> diameter_controls_;
     QList<QWidget*> volume_controls_;

@@ -1,6 +1,7 @@
 // The form of a language page: the Brock form over the shared input state, its buttons and
 // result area, the sections of the steps after the Brock estimate, and the disclaimer.
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,13 @@
 #include "window/widget_style.h"
 
 namespace pelmira {
+
+namespace {
+// The rows of the Brock form's buttons, the out-of-date notice and the Brock result area.
+constexpr int kButtonRow = 12;
+constexpr int kNoticeRow = 14;
+constexpr int kBrockResultRow = 15;
+}  // namespace
 
 QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     const PageTexts& t = texts();
@@ -74,86 +82,111 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     g.put(g.check(&state.spic_var, t.spiculation_label), 11, 1);
     g.put(g.note(t.spiculation_note), 11, 2);
 
-    const QList<QPushButton*> buttons = g.buttons(12, {t.calculate, t.reset, t.about});
-    connect(buttons[0], &QPushButton::clicked, this, &LanguagePage::calculate_requested);
+    const QList<QPushButton*> buttons =
+        g.buttons(kButtonRow, {t.calculate, t.reset, t.about, t.copy_result, t.print_button});
+    connect(buttons[0], &QPushButton::clicked, this,
+            [this] { emit calculate_requested(Step::brock); });
     connect(buttons[1], &QPushButton::clicked, this, &LanguagePage::reset_requested);
     connect(buttons[2], &QPushButton::clicked, this, &LanguagePage::about_requested);
+    _add_record_actions(buttons[3], buttons[4]);
+    _calculate_on_enter(form, Step::brock);
 
-    g.separator(13);
-    constexpr int kBrockResultRow = 14;
-    result_ = g.result_area(kBrockResultRow, brock_slots_, QString());
+    g.separator(kButtonRow + 1);
+    notice_ = g.put_across(g.label(t.out_of_date_notice), kNoticeRow);
+    notice_->setObjectName(QStringLiteral("out_of_date_notice"));
+    QFont bold = notice_->font();
+    bold.setBold(true);
+    notice_->setFont(bold);
+    // Hidden, it keeps its room: the result lines below do not move when it comes and goes.
+    QSizePolicy keeps_room = notice_->sizePolicy();
+    keeps_room.setRetainSizeWhenHidden(true);
+    notice_->setSizePolicy(keeps_room);
+    notice_->hide();
+    step_lines_[static_cast<int>(Step::brock)] =
+        g.result_area(kBrockResultRow, brock_slots_, QString(), 1, 3);
 
     int row = _build_herder_section(g, state, kBrockResultRow + FormGrid::kResultAreaRows);
     row = _build_growth_section(g, state, row);
+    _calculate_on_enter(form, Step::growth);
 
-    QLabel* disclaimer = g.put(g.label(t.disclaimer), row, 0, FormGrid::kColumns);
+    QLabel* disclaimer = g.put_across(g.label(t.disclaimer), row);
     set_text_colour(disclaimer, "red");
     disclaimer->setContentsMargins(0, 6, 0, 0);
 
-    // The page's fields and buttons, in creation order; Enter in any entry runs Calculate.
+    // The page's fields and buttons, in creation order.
     for (QWidget* widget : form->findChildren<QWidget*>()) {
-        if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-            connect(entry, &QLineEdit::returnPressed, this, &LanguagePage::calculate_requested);
-            fields_.append(entry);
-        } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QComboBox*>(widget)) {
             fields_.append(widget);
         }
     }
     return form;
 }
 
+void LanguagePage::_calculate_on_enter(QWidget* form, Step step) {
+    // Enter in an entry calculates for the section that holds it; each entry is taken once, by
+    // the section built last before the call.
+    for (QLineEdit* entry : form->findChildren<QLineEdit*>()) {
+        if (entry->property("calculates").toBool()) {
+            continue;
+        }
+        entry->setProperty("calculates", true);
+        connect(entry, &QLineEdit::returnPressed, this,
+                [this, step] { emit calculate_requested(step); });
+    }
+}
+
 int LanguagePage::_build_herder_section(FormGrid& g, InputState& state, int row) {
     const PageTexts& t = texts();
     g.separator(row++);
-    g.put(g.heading(t.heading_herder, 0), row++, 0, FormGrid::kColumns);
+    g.put_across(g.heading(t.heading_herder, 0), row++);
+    g.put_across(g.caption(t.herder_caption), row++);
 
     // The questions of this section are longer than the form's labels: each check box shows its
     // own, in the fields' column, so the form's first column keeps its width.
-    g.put(g.check_with_text(&state.smoker_var, t.smoker_label), row++, 1, FormGrid::kColumns - 1);
-    g.put(g.check_with_text(&state.cancer_var, t.cancer_label), row++, 1, FormGrid::kColumns - 1);
+    g.put_across(g.check_with_text(&state.smoker_var, t.smoker_label), row++, 1);
+    g.put_across(g.check_with_text(&state.cancer_var, t.cancer_label), row++, 1);
 
-    row = g.radio_column(row, 1, FormGrid::kColumns - 1, &state.uptake_var,
+    row = g.radio_column(row, t.uptake_label, &state.uptake_var,
                          {{t.uptake_not_done, "not-done"},
                           {t.uptake_absent, "absent"},
                           {t.uptake_faint, "faint"},
                           {t.uptake_moderate, "moderate"},
                           {t.uptake_intense, "intense"}});
 
-    herder_result_ = _finish_section(g, row, herder_slots_, QStringLiteral("herder_"));
+    _finish_section(g, row, Step::herder, herder_slots_, QStringLiteral("herder_"), 1, 3);
     return row;
 }
 
 int LanguagePage::_build_growth_section(FormGrid& g, InputState& state, int row) {
     const PageTexts& t = texts();
     g.separator(row++);
-    g.put(g.heading(t.heading_growth, 0), row++, 0, FormGrid::kColumns);
+    g.put_across(g.heading(t.heading_growth, 0), row++);
+    g.put_across(g.caption(t.growth_caption), row++);
 
     g.put(g.label(t.earlier_size_label), row, 0);
-    g.put(g.entry(&state.vdt_first_var, 10, t.earlier_size_label), row, 1);
-    // One unit for both sizes, so its name for screen readers names both.
-    const QString unit_name = QStringLiteral("%1 / %2").arg(QString::fromUtf8(t.earlier_size_label),
-                                                            QString::fromUtf8(t.later_size_label));
-    g.put(g.chooser(&state.vdt_unit,
-                    {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("mm³"),
-                     QStringLiteral("cm³")},
-                    6, unit_name),
-          row++, 2);
+    g.put(g.entry(&state.vdt_first_var, 10, t.earlier_size_label), row++, 1);
     g.put(g.label(t.later_size_label), row, 0);
     g.put(g.entry(&state.vdt_second_var, 10, t.later_size_label), row++, 1);
+    // One unit for both sizes, on a row of its own after them.
+    g.unit_row(
+        row++, t.growth_unit_label, &state.vdt_unit,
+        {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("mm³"), QStringLiteral("cm³")},
+        6);
     g.put(g.label(t.interval_label), row, 0);
     g.put(g.entry(&state.vdt_days_var, 10, t.interval_label), row++, 1);
 
-    growth_result_ = _finish_section(g, row, growth_slots_, QStringLiteral("growth_"));
+    _finish_section(g, row, Step::growth, growth_slots_, QStringLiteral("growth_"), 1, 1);
     return row;
 }
 
-QLabel* LanguagePage::_finish_section(FormGrid& g, int& row, ResultSlots& area,
-                                      const QString& name_prefix) {
+void LanguagePage::_finish_section(FormGrid& g, int& row, Step step, ResultSlots& area,
+                                   const QString& name_prefix, int advice_lines, int detail_lines) {
     connect(g.buttons(row++, {texts().calculate}).value(0), &QPushButton::clicked, this,
-            &LanguagePage::calculate_requested);
-    QLabel* result = g.result_area(row, area, name_prefix, true);
+            [this, step] { emit calculate_requested(step); });
+    step_lines_[static_cast<int>(step)] =
+        g.result_area(row, area, name_prefix, advice_lines, detail_lines);
     row += FormGrid::kResultAreaRows;
-    return result;
 }
 
 }  // namespace pelmira

@@ -1,5 +1,6 @@
 #include "window/scroll_page.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,21 +14,42 @@ constexpr int kUnitsPerView = 10;
 
 ScrollPage::ScrollPage(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways only where the window is narrower than the content can be; then no text is cut.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The content is resized to the viewport's width, and its height follows its own layout.
+    // The content is resized to the viewport's width, but never below its own minimum, and its
+    // height follows its own layout.
     setWidgetResizable(true);
     // The fields inside take keyboard focus; the scrolling frame itself is no Tab stop.
     setFocusPolicy(Qt::NoFocus);
     auto* inner = new QWidget;
-    // Exactly the viewport's width, even where the content asks for more (a long header row at
-    // the minimum window width): a wider frame would be clipped yet still scroll sideways when
-    // keyboard focus moves to a widget at its right edge.
+    // The viewport's width, whatever the content asks for, except what keep_whole() keeps: a
+    // header or footer that asks for more is laid out narrower rather than scrolled to.
     inner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     setWidget(inner);
+}
+
+void ScrollPage::keep_whole(QWidget* widget) {
+    kept_whole_ = widget;
+    widget->installEventFilter(this);
+    fit_kept_widget();
+}
+
+void ScrollPage::fit_kept_widget() {
+    const QMargins margins = inner()->contentsMargins() + inner()->layout()->contentsMargins();
+    inner()->setMinimumWidth(kept_whole_->minimumSizeHint().width() + margins.left() +
+                             margins.right());
+}
+
+bool ScrollPage::eventFilter(QObject* watched, QEvent* event) {
+    // A longer text in the kept widget may ask for more width.
+    if (watched == kept_whole_ && event->type() == QEvent::LayoutRequest) {
+        fit_kept_widget();
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 int ScrollPage::scroll_unit() const {

@@ -1,5 +1,6 @@
 // A language page's scroll container: the page content takes the full width of the visible
-// area, scrolls only vertically, and its scroll range follows every change of content or size.
+// area and scrolls vertically; sideways too where the visible area is narrower than the content
+// can be. Its scroll range follows every change of content or size.
 #pragma once
 
 #include <QScrollArea>
@@ -14,6 +15,10 @@ public:
     // The frame that carries the page content.
     QWidget* inner() const { return widget(); }
 
+    // The content is never narrower than `widget` can be: where the visible area is narrower,
+    // the page scrolls sideways. The rest of the content keeps to the visible width.
+    void keep_whole(QWidget* widget);
+
     // One scroll unit: a tenth of the visible height.
     int scroll_unit() const;
 
@@ -23,8 +28,14 @@ public:
     // the count afresh.
     void take_wheel_delta(int delta);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fit_kept_widget();
+
     long long pending_delta_ = 0;
+    QWidget* kept_whole_ = nullptr;
 };
 
 }  // namespace pelmira

@@ -20,6 +20,19 @@ WrapLabel::WrapLabel(int wrap_length, QWidget* parent) : QLabel(parent), wrap_le
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+qreal text_line_height(const QFont& font) {
+    QTextLayout layout(QStringLiteral("Ag國"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.height();
+}
+
+void WrapLabel::set_reserved_lines(int lines) {
+    reserved_lines_ = lines;
+    updateGeometry();
+}
+
 QSizeF WrapLabel::lay_out(QTextLayout& layout) const {
     QString text = this->text();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -40,6 +53,11 @@ QSizeF WrapLabel::lay_out(QTextLayout& layout) const {
         width = std::max(width, line.naturalTextWidth());
     }
     layout.endLayout();
+    if (reserved_lines_ > 0) {
+        // As wide as a full line and as tall as that many laid-out lines, each with its leading.
+        const qreal reserved = reserved_lines_ * (leading + text_line_height(font()));
+        return QSizeF(std::max<qreal>(width, wrap_length_), std::max(height, reserved));
+    }
     return QSizeF(width, std::max<qreal>(height, fontMetrics().height()));
 }
 

@@ -8,6 +8,10 @@ class QTextLayout;
 
 namespace pelmira {
 
+// The height of one laid-out line of the font for the texts the pages show: Latin letters and
+// Chinese characters, whose glyphs may come from a taller fallback font.
+qreal text_line_height(const QFont& font);
+
 // QLabel's own word wrap lets a word longer than a line run past the line's end, where it is
 // cut off, and lays the text out at the label's width rather than at a fixed length. So the
 // label lays its text out itself, and then has to paint the selection and find the character
@@ -17,6 +21,9 @@ class WrapLabel : public QLabel {
     Q_OBJECT
 public:
     WrapLabel(int wrap_length, QWidget* parent = nullptr);
+    // The label keeps room for at least this many lines of the full wrap length, with or without
+    // text, so that nothing around it moves when a text of that size comes or goes.
+    void set_reserved_lines(int lines);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return false; }
@@ -41,6 +48,7 @@ private:
     void select_to(int position);
 
     int wrap_length_;
+    int reserved_lines_ = 0;
     int anchor_ = 0;
     bool dragging_ = false;
     // When and where the last double click was, so that a third click selects the paragraph.

@@ -38,12 +38,13 @@ qt_version="${qt_version#*:}"
 
 # What the program and its tests use, and nothing else. Changing this list builds Qt afresh.
 # FreeType is there for the offscreen platform, which the tests run on; JPEG, ICO and GIF for
-# pictures in the formats that the picture lookup accepts. Debian's source lacks the tablet
+# pictures in the formats that the picture lookup accepts; Print Support for the printed report
+# and its print dialog. Debian's source lacks the tablet
 # header wintab.h (not free software), hence no tablet events; the calculator takes no pen input.
 configure_options=(
     -release -shared -optimize-size -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
-    -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-printsupport
+    -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -schannel -no-openssl -no-icu -no-fontconfig
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
