@@ -1,14 +1,16 @@
 # The Debian 12 packages the project needs, by purpose; sourced by run.sh and test.sh.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgraphicsmagick++1-dev)
-# A font with Traditional Chinese glyphs, for systems without "Microsoft JhengHei UI".
+# A font with Traditional Chinese glyphs; the window prefers "Microsoft JhengHei UI" where it is
+# installed.
 RUN_PACKAGES=(fonts-noto-cjk)
 # openssl makes the test's self-signed certificate; clang and its runtime build the fuzz
 # targets; clang-format checks the layout of the code; Google Benchmark builds the benchmarks;
 # Qt's private headers let a test stand in for a listening screen reader; poppler-utils'
-# pdftotext reads the printed report back from the PDF it is printed to.
+# pdftotext reads the printed report back from the PDF it is printed to; Qt's GTK platform theme,
+# on a virtual display (xvfb-run, which needs xauth), shows the form as a GNOME desktop does.
 TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt6-base-private-dev
-               poppler-utils)
+               poppler-utils qt6-gtk-platformtheme xvfb xauth)
 # The Debian package (packaging/linux/build-deb.sh): Debian's compiler flags and dpkg-shlibdeps
 # (dpkg-dev), and file, which CPack uses to find the programs whose libraries it lists.
 DEB_PACKAGES=(dpkg-dev file)

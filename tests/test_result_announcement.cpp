@@ -19,6 +19,7 @@ private slots:
     void init();
     void cleanup();
     void calculate_announces_the_result();
+    void out_of_date_notice_is_announced();
 
 private:
     std::unique_ptr<App> app;
@@ -74,6 +75,34 @@ void TestResultAnnouncement::calculate_announces_the_result() {
     QVERIFY(qobject_cast<QLabel*>(named[1])->text().startsWith(QStringLiteral("PET-CT 後")));
     QVERIFY(qobject_cast<QLabel*>(named[2])->text().startsWith(QStringLiteral("體積未增加")));
     QVERIFY(qobject_cast<QLabel*>(named[5])->text().startsWith(QStringLiteral("No volume")));
+}
+
+void TestResultAnnouncement::out_of_date_notice_is_announced() {
+    // The first change after a result tells screen readers of the notice on both pages, once.
+    static QList<QObject*> named;
+    named.clear();
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    const auto restore = qScopeGuard([accessibility] {
+        QAccessible::installUpdateHandler(nullptr);
+        accessibility->setActive(false);
+    });
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged) {
+            named.append(event->object());
+        }
+    });
+    app->on_calc();
+    named.clear();
+    app->state().age_var.set("61");
+    app->state().age_var.set("62");
+    QCOMPARE(named.size(), 2);
+    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(),
+             QStringLiteral("輸入已變更，請按「計算」更新結果。"));
+    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
+             QStringLiteral("Inputs changed: press Calculate to update the results."));
 }
 
 QTEST_MAIN(TestResultAnnouncement)

@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "window/app.h"
+#include "window/page_palette.h"
 #include "window/scroll_page.h"
 #include "window/wrap_label.h"
 #include "window_fixture.h"
@@ -424,6 +425,10 @@ void TestWorkflow::every_text_of_the_form_is_whole() {
     // scrolls sideways to its end.
     QFETCH(QString, style);
     QFETCH(int, page);
+    // The run under the GTK platform theme is that theme's, fonts and dark palette included.
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("gtk3")) {
+        QVERIFY(is_dark(QApplication::palette()));
+    }
     if (!style.isEmpty()) {
         app.reset();
         QApplication::setStyle(QStyleFactory::create(style));

@@ -16,13 +16,18 @@ rm -rf "$stage"
 mkdir -p "$stage"
 cp "$program" "$stage/pelmira.exe"
 cp "$root"/assets/{logo,logo@2x,face,face@2x}.png "$stage/"
-for module in Core Gui Widgets Network; do
+for module in Core Gui Widgets Network PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
 done
 # The window system, the native widget look, TLS through Windows' own Schannel, and the picture
 # formats that the picture lookup accepts besides PNG, which is built into Qt's Gui library.
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll
     imageformats/qjpeg.dll imageformats/qico.dll)
+# Printing on Windows lives in Qt6PrintSupport.dll itself; a print support plugin that this Qt
+# build has (none, unless it was built with CUPS) goes too.
+while IFS= read -r -d '' plugin; do
+    plugins+=("${plugin#"$qt/plugins/"}")
+done < <(find "$qt/plugins/printsupport" -name '*.dll' -print0 2>/dev/null)
 for plugin in "${plugins[@]}"; do
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$stage/$plugin"
@@ -43,7 +48,7 @@ system_dll() {
         ntdll.dll | ole32.dll | oleaut32.dll | secur32.dll | setupapi.dll | shell32.dll | \
         shlwapi.dll | user32.dll | userenv.dll | uxtheme.dll | version.dll | winmm.dll | \
         ws2_32.dll | wtsapi32.dll | authz.dll | dnsapi.dll | ncrypt.dll | winhttp.dll | \
-        shcore.dll | comctl32.dll | cfgmgr32.dll | wininet.dll)
+        shcore.dll | comctl32.dll | cfgmgr32.dll | wininet.dll | winspool.drv)
         return 0 ;;
     esac
     return 1
