@@ -103,6 +103,17 @@ void TestResultAnnouncement::out_of_date_notice_is_announced() {
              QStringLiteral("輸入已變更，請按「計算」更新結果。"));
     QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
              QStringLiteral("Inputs changed: press Calculate to update the results."));
+    // Reset brings the defaults back without telling of inputs changed.
+    app->on_calc();
+    app->state().age_var.set("63");
+    app->on_reset();
+    named.clear();
+    app->on_calc();
+    app->on_reset();
+    for (QObject* object : std::as_const(named)) {
+        QVERIFY(!qobject_cast<QLabel*>(object)->text().startsWith(QStringLiteral("Inputs")));
+        QVERIFY(!qobject_cast<QLabel*>(object)->text().startsWith(QStringLiteral("輸入已變更")));
+    }
 }
 
 QTEST_MAIN(TestResultAnnouncement)

@@ -248,7 +248,6 @@ void TestScrollPage::content_takes_the_viewport_width() {
 
 void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     ScrollPage* page = zh_page();
-    const int range_before = page->verticalScrollBar()->maximum();
     // Every step has a result, so the last line of the page's results is the growth detail.
     app->state().uptake_var.set("intense");
     app->state().vdt_first_var.set("8");
@@ -257,8 +256,10 @@ void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     app->on_calc();
     const QString detail_text = page_line(app->notebook->widget(0), "growth_detail_line")->text();
     QVERIFY(!detail_text.isEmpty());
-    // The new size climbs from the labels through the form to the page in turns of the loop.
-    QTRY_VERIFY(page->verticalScrollBar()->maximum() > range_before);
+    // The lines kept their room for the results, and any longer text has been laid out by now:
+    // the scroll range is the page's.
+    QCOMPARE(page->verticalScrollBar()->maximum(),
+             page->inner()->height() - page->viewport()->height());
 
     QLabel* detail = nullptr;
     for (QLabel* label : page->inner()->findChildren<QLabel*>()) {

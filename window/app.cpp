@@ -180,11 +180,12 @@ void App::_toggle_size_inputs_all() {
 }
 
 void App::on_reset() {
+    // No result stands any more, so the defaults coming in mark nothing out of date.
+    _results_current(false);
     state_.reset();
     for (LanguagePage* page : pages_) {
         page->clear_result();
     }
-    _results_current(false);
     _toggle_size_inputs_all();
 }
 
