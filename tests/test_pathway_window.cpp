@@ -360,8 +360,7 @@ void TestPathwayWindow::reset_restores_the_pathway_defaults() {
     QVERIFY(find_on<QRadioButton>(en(), "PET-CT not done")->isChecked());
     QVERIFY(!find_on<QCheckBox>(en(), "Current or former smoker")->isChecked());
     QCOMPARE(find_on<QLineEdit>(zh(), "前次大小")->text(), QString());
-    QCOMPARE(find_on<QComboBox>(en(), "Unit (both sizes)")->currentText(),
-             QStringLiteral("mm"));
+    QCOMPARE(find_on<QComboBox>(en(), "Unit (both sizes)")->currentText(), QStringLiteral("mm"));
     QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
 }
 
@@ -389,8 +388,9 @@ void TestPathwayWindow::copy_takes_every_step_in_order() {
     QStringList copied_lines = QGuiApplication::clipboard()->text().split('\n');
     QVERIFY(copied_lines.size() > 2);
     QVERIFY(copied_lines.takeFirst().startsWith(QStringLiteral("Pelmira ")));
-    QCOMPARE(copied_lines.takeLast(), QStringLiteral("This assessment is for general reference only "
-                                                     "and does not replace clinical judgment."));
+    QCOMPARE(copied_lines.takeLast(),
+             QStringLiteral("This assessment is for general reference only "
+                            "and does not replace clinical judgment."));
     QCOMPARE(copied_lines.join('\n'), expected.join('\n'));
 
     app->state().uptake_var.set("intense");
