@@ -6,12 +6,16 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include "window/app.h"
 
 using namespace pelmira;
+
+namespace {
+// The objects whose name screen readers were told has changed, in order.
+QList<QObject*> named;
+}  // namespace
 
 class TestResultAnnouncement : public QObject {
     Q_OBJECT
@@ -29,31 +33,31 @@ void TestResultAnnouncement::init() {
     app = std::make_unique<App>();
     app->show();
     QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    // Events reach the handler only while a screen reader is taken to be listening.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    named.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged) {
+            named.append(event->object());
+        }
+    });
 }
 
 void TestResultAnnouncement::cleanup() {
+    QAccessible::installUpdateHandler(nullptr);
+    if (QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        accessibility->setActive(false);
+    }
     app.reset();
 }
 
 void TestResultAnnouncement::calculate_announces_the_result() {
     // Each Calculate tells screen readers of the result lines on both pages, also when the text
     // stays the same.
-    static QList<QObject*> named;
-    named.clear();
-    // Events reach the handler only while a screen reader is taken to be listening.
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
-    const auto restore = qScopeGuard([accessibility] {
-        QAccessible::installUpdateHandler(nullptr);
-        accessibility->setActive(false);
-    });
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::NameChanged) {
-            named.append(event->object());
-        }
-    });
     app->on_calc();
     named.clear();
     app->on_calc();
@@ -79,21 +83,6 @@ void TestResultAnnouncement::calculate_announces_the_result() {
 
 void TestResultAnnouncement::out_of_date_notice_is_announced() {
     // The first change after a result tells screen readers of the notice on both pages, once.
-    static QList<QObject*> named;
-    named.clear();
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
-    const auto restore = qScopeGuard([accessibility] {
-        QAccessible::installUpdateHandler(nullptr);
-        accessibility->setActive(false);
-    });
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::NameChanged) {
-            named.append(event->object());
-        }
-    });
     app->on_calc();
     named.clear();
     app->state().age_var.set("61");

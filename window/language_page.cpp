@@ -85,10 +85,9 @@ void LanguagePage::clear_result() {
     show_result(initial);
 }
 
-namespace {
-QStringList non_empty_lines(std::initializer_list<const ResultSlots*> areas) {
+QStringList LanguagePage::result_lines() const {
     QStringList lines;
-    for (const ResultSlots* area : areas) {
+    for (const ResultSlots* area : {&brock_slots_, &herder_slots_, &growth_slots_}) {
         for (const TextVar* line : {&area->res, &area->prompt, &area->detail}) {
             if (!line->get().isEmpty()) {
                 lines.append(line->get());
@@ -97,10 +96,9 @@ QStringList non_empty_lines(std::initializer_list<const ResultSlots*> areas) {
     }
     return lines;
 }
-}  // namespace
 
 QString LanguagePage::result_text() const {
-    return non_empty_lines({&brock_slots_, &herder_slots_, &growth_slots_}).join(QLatin1Char('\n'));
+    return result_lines().join(QLatin1Char('\n'));
 }
 
 ResultReport LanguagePage::report() const {
@@ -111,7 +109,7 @@ ResultReport LanguagePage::report() const {
         report.inputs.append(
             {QString::fromStdString(input.label), QString::fromStdString(input.value)});
     }
-    report.lines = non_empty_lines({&brock_slots_, &herder_slots_, &growth_slots_});
+    report.lines = result_lines();
     report.disclaimer = QString::fromUtf8(texts().disclaimer);
     report.sources = QString::fromUtf8(texts().sources);
     return report;
@@ -203,9 +201,8 @@ void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {
     const std::pair<QPushButton*, QAction*> pairs[] = {{copy, copy_action_},
                                                        {print, print_action_}};
     for (const auto& [button, action] : pairs) {
-        // Only the page in front answers its shortcut.
+        // Only the page in front answers its shortcut; the result area's menu offers it too.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
         scroll_->inner()->addAction(action);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);

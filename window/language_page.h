@@ -62,7 +62,9 @@ public:
     void show_result(const PageResult& result);
     // The result areas as they were at start: the prompt line, and every other line empty.
     void clear_result();
-    // Every non-empty result line of the page, one per line: Brock, then PET-CT, then growth.
+    // Every non-empty result line of the page: Brock, then PET-CT, then growth; and the same
+    // joined one per line.
+    QStringList result_lines() const;
     QString result_text() const;
     // The first line of what goes into the record: the program, its version, the local date
     // and time.
