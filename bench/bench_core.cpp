@@ -15,8 +15,8 @@ static void BM_brock_probability(benchmark::State& state) {
     double size_mm = 8.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(size_mm);
-        auto result =
-            brock_probability(60.0, false, false, false, size_mm, "solid", false, 1, false);
+        auto result = brock_probability(60.0, false, false, false, size_mm, NoduleType::solid,
+                                        false, 1, false);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -9,9 +9,7 @@ std::string usage_text(Language language, std::optional<long long> total) {
     if (!total) {
         return std::string(texts.offline);
     }
-    std::string text(texts.before_total);
-    text.append(std::to_string(*total)).append(texts.after_total);
-    return text;
+    return texts.launches.fill(std::to_string(*total));
 }
 
 std::string usage_text(std::string_view language, std::optional<long long> total) {

@@ -18,8 +18,10 @@
 #include <string>
 #include <variant>
 
+#include "calculation/brock_step.h"
 #include "calculation/calculation.h"
-#include "calculation/pathway_wording.h"
+#include "calculation/growth_step.h"
+#include "calculation/herder_step.h"
 #include "fuzz_check.h"
 #include "model/brock_model.h"
 #include "model/herder_model.h"
@@ -98,16 +100,17 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool valid_utf8(const ResultTexts& texts) {
-    return is_valid_utf8(texts.res) && is_valid_utf8(texts.prompt) && is_valid_utf8(texts.detail);
+bool valid_utf8(const StepLines& texts) {
+    return is_valid_utf8(texts.result) && is_valid_utf8(texts.advice) &&
+           is_valid_utf8(texts.detail);
 }
 
-bool all_empty(const ResultTexts& texts) {
-    return texts.res.empty() && texts.prompt.empty() && texts.detail.empty();
+bool all_empty(const StepLines& texts) {
+    return texts.result.empty() && texts.advice.empty() && texts.detail.empty();
 }
 
-bool none_empty(const ResultTexts& texts) {
-    return !texts.res.empty() && !texts.prompt.empty() && !texts.detail.empty();
+bool none_empty(const StepLines& texts) {
+    return !texts.result.empty() && !texts.advice.empty() && !texts.detail.empty();
 }
 
 // Digits, a point and exactly `decimals` decimals (no point when `decimals` is 0), with a
@@ -234,12 +237,12 @@ constexpr PathwayLines kEnLines{"Malignancy risk after PET-CT (Herder): ",
                                 "%): no doubling time"};
 
 // The Herder lines of one page; the shown percentage, or -1 when a line is not as it should be.
-double check_herder(Language language, const PathwayLines& lines, const ResultTexts& texts,
+double check_herder(Language language, const PathwayLines& lines, const StepLines& texts,
                     const FormInputs& in) {
     const HerderWording& w = texts_for(language).herder;
-    const double pct = shown_percentage(texts.res, lines.herder_opening);
+    const double pct = shown_percentage(texts.result, lines.herder_opening);
     PELMIRA_FUZZ_CHECK(pct >= 0.0 && pct <= 100.0);
-    PELMIRA_FUZZ_CHECK(texts.prompt == herder_advice_line(language, band_of_shown(pct)));
+    PELMIRA_FUZZ_CHECK(texts.advice == herder_advice_line(language, band_of_shown(pct)));
 
     // The Mayo line with both answers, the Herder line with the uptake, then any notes.
     std::string_view detail = texts.detail;
@@ -328,16 +331,16 @@ ShownGrowth check_growth_result(const PathwayLines& lines, std::string_view line
 
 // The growth lines of one page: the advice is the one of the numbers shown, and the detail
 // repeats the interval.
-ShownGrowth check_growth(Language language, const PathwayLines& lines, const ResultTexts& texts,
+ShownGrowth check_growth(Language language, const PathwayLines& lines, const StepLines& texts,
                          long long days) {
-    const ShownGrowth shown = check_growth_result(lines, texts.res);
+    const ShownGrowth shown = check_growth_result(lines, texts.result);
     GrowthAdvice expected = GrowthAdvice::not_growth;
     if (shown.doubling_days && shown.change_pct >= 25.0) {
         expected = *shown.doubling_days < 400.0    ? GrowthAdvice::under_400
                    : *shown.doubling_days <= 600.0 ? GrowthAdvice::from_400_to_600
                                                    : GrowthAdvice::over_600;
     }
-    PELMIRA_FUZZ_CHECK(texts.prompt == growth_advice_line(language, expected));
+    PELMIRA_FUZZ_CHECK(texts.advice == growth_advice_line(language, expected));
     const std::string days_text = std::to_string(days);
     const std::string_view interval = language == Language::zh ? "；間隔 " : "; interval ";
     PELMIRA_FUZZ_CHECK(texts.detail.find(std::string(interval) + days_text + " ") !=
@@ -460,20 +463,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PELMIRA_FUZZ_CHECK(!model_fails && !growth_failure);
 
     const auto& result = std::get<CalculationResult>(outcome);
-    const double pct_zh = shown_percentage(result.zh.brock.res, "惡性風險估計：");
-    const double pct_en = shown_percentage(result.en.brock.res, "Estimated malignancy risk: ");
+    const double pct_zh = shown_percentage(result.zh.of(Step::brock).result, "惡性風險估計：");
+    const double pct_en =
+        shown_percentage(result.en.of(Step::brock).result, "Estimated malignancy risk: ");
     PELMIRA_FUZZ_CHECK(pct_zh >= 0.0 && pct_zh <= 100.0);
     PELMIRA_FUZZ_CHECK(pct_en == pct_zh);
     const RiskBand band = band_of_shown(pct_en);
-    PELMIRA_FUZZ_CHECK(result.zh.brock.prompt == advice_line(Language::zh, band));
-    PELMIRA_FUZZ_CHECK(result.en.brock.prompt == advice_line(Language::en, band));
+    PELMIRA_FUZZ_CHECK(result.zh.of(Step::brock).advice == brock_advice_line(Language::zh, band));
+    PELMIRA_FUZZ_CHECK(result.en.of(Step::brock).advice == brock_advice_line(Language::en, band));
 
     // The detail line repeats the count as a plain whole number and ends with the log-odds and
     // the probability in four decimals. The type and unit texts are shown as typed, so the
     // model's numbers are looked for after the last line break.
     const std::string count_text = std::to_string(count.value());
-    const std::string& zh_detail = result.zh.brock.detail;
-    const std::string& en_detail = result.en.brock.detail;
+    const std::string& zh_detail = result.zh.of(Step::brock).detail;
+    const std::string& en_detail = result.en.of(Step::brock).detail;
     PELMIRA_FUZZ_CHECK(zh_detail.find("；結節數 " + count_text + "；") != std::string::npos);
     PELMIRA_FUZZ_CHECK(en_detail.find("; Count " + count_text + "; ") != std::string::npos);
     PELMIRA_FUZZ_CHECK(model_numbers_end(zh_detail, "，機率 p = "));
@@ -482,31 +486,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PELMIRA_FUZZ_CHECK(en_detail.find(" (from volume ") != std::string::npos);
     }
     if (typed_utf8) {
-        PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.brock) && valid_utf8(result.en.brock));
+        PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::brock)) &&
+                           valid_utf8(result.en.of(Step::brock)));
     }
     // The pathway's lines repeat no typed text: always well-formed.
-    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.herder) && valid_utf8(result.en.herder));
-    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.growth) && valid_utf8(result.en.growth));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::herder)) &&
+                       valid_utf8(result.en.of(Step::herder)));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::growth)) &&
+                       valid_utf8(result.en.of(Step::growth)));
 
     // After PET-CT: lines only for one of the four uptake codes, the same figure on both pages.
     if (fdg_uptake_from_code(in.uptake)) {
-        PELMIRA_FUZZ_CHECK(none_empty(result.zh.herder) && none_empty(result.en.herder));
-        const double herder_zh = check_herder(Language::zh, kZhLines, result.zh.herder, in);
-        const double herder_en = check_herder(Language::en, kEnLines, result.en.herder, in);
+        PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::herder)) &&
+                           none_empty(result.en.of(Step::herder)));
+        const double herder_zh =
+            check_herder(Language::zh, kZhLines, result.zh.of(Step::herder), in);
+        const double herder_en =
+            check_herder(Language::en, kEnLines, result.en.of(Step::herder), in);
         PELMIRA_FUZZ_CHECK(herder_zh == herder_en);
     } else {
-        PELMIRA_FUZZ_CHECK(all_empty(result.zh.herder) && all_empty(result.en.herder));
+        PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(Step::herder)) &&
+                           all_empty(result.en.of(Step::herder)));
     }
 
     // Growth: lines only when an entry is filled in, the same figures on both pages.
     if (growth_given) {
-        PELMIRA_FUZZ_CHECK(none_empty(result.zh.growth) && none_empty(result.en.growth));
+        PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::growth)) &&
+                           none_empty(result.en.of(Step::growth)));
         const long long days = read_whole_number(in.vdt_days).value();
-        const ShownGrowth zh = check_growth(Language::zh, kZhLines, result.zh.growth, days);
-        const ShownGrowth en = check_growth(Language::en, kEnLines, result.en.growth, days);
+        const ShownGrowth zh =
+            check_growth(Language::zh, kZhLines, result.zh.of(Step::growth), days);
+        const ShownGrowth en =
+            check_growth(Language::en, kEnLines, result.en.of(Step::growth), days);
         PELMIRA_FUZZ_CHECK(zh.doubling_days == en.doubling_days && zh.change_pct == en.change_pct);
     } else {
-        PELMIRA_FUZZ_CHECK(all_empty(result.zh.growth) && all_empty(result.en.growth));
+        PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(Step::growth)) &&
+                           all_empty(result.en.of(Step::growth)));
     }
     return 0;
 }

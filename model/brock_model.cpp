@@ -24,7 +24,7 @@ constexpr double kOneThird = 0.3333333333333333;
 }  // namespace
 
 std::optional<double> brock_log_odds(double age, bool female, bool family_history, bool emphysema,
-                                     double size_mm, std::string_view nodule_type, bool upper_lobe,
+                                     double size_mm, NoduleType nodule_type, bool upper_lobe,
                                      long long nodule_count, bool spiculation) {
     const double beta_female = female ? kFemale : 0.0;
     const double beta_fh = family_history ? kFamilyHistory : 0.0;
@@ -33,9 +33,9 @@ std::optional<double> brock_log_odds(double age, bool female, bool family_histor
     const double beta_upper = upper_lobe ? kUpperLobe : 0.0;
 
     double beta_type = 0.0;
-    if (nodule_type == "nonsolid") {
+    if (nodule_type == NoduleType::nonsolid) {
         beta_type = kNonsolid;
-    } else if (nodule_type == "part-solid") {
+    } else if (nodule_type == NoduleType::part_solid) {
         beta_type = kPartSolid;
     }
 
@@ -65,9 +65,9 @@ std::optional<double> brock_log_odds(double age, bool female, bool family_histor
 }
 
 std::optional<BrockResult> brock_probability(double age, bool female, bool family_history,
-                                             bool emphysema, double size_mm,
-                                             std::string_view nodule_type, bool upper_lobe,
-                                             long long nodule_count, bool spiculation) {
+                                             bool emphysema, double size_mm, NoduleType nodule_type,
+                                             bool upper_lobe, long long nodule_count,
+                                             bool spiculation) {
     const std::optional<double> lo =
         brock_log_odds(age, female, family_history, emphysema, size_mm, nodule_type, upper_lobe,
                        nodule_count, spiculation);

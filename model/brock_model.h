@@ -7,7 +7,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "model/risk_estimate.h"
 
@@ -18,18 +17,21 @@ inline constexpr double PI = 3.141592653589793;
 
 using BrockResult = RiskEstimate;
 
+// The nodule's type on CT, as the model weighs it.
+enum class NoduleType { solid, part_solid, nonsolid };
+
 // Log-odds of malignancy. No value when the size in centimetres is zero (a size of zero, or one
 // so small that its tenth underflows), since zero cannot be raised to the power -0.5.
 // A not-a-number age or size gives a not-a-number log-odds.
 std::optional<double> brock_log_odds(double age, bool female, bool family_history, bool emphysema,
-                                     double size_mm, std::string_view nodule_type, bool upper_lobe,
+                                     double size_mm, NoduleType nodule_type, bool upper_lobe,
                                      long long nodule_count, bool spiculation);
 
 // Probability and log-odds; no value exactly when brock_log_odds has none.
 std::optional<BrockResult> brock_probability(double age, bool female, bool family_history,
-                                             bool emphysema, double size_mm,
-                                             std::string_view nodule_type, bool upper_lobe,
-                                             long long nodule_count, bool spiculation);
+                                             bool emphysema, double size_mm, NoduleType nodule_type,
+                                             bool upper_lobe, long long nodule_count,
+                                             bool spiculation);
 
 // Diameter in millimetres of the sphere of the given volume in cubic millimetres; 0.0 for a
 // volume of zero or less.

@@ -24,22 +24,6 @@ double uptake_term(FdgUptake uptake) {
 }
 }  // namespace
 
-std::optional<FdgUptake> fdg_uptake_from_code(std::string_view code) {
-    if (code == "absent") {
-        return FdgUptake::absent;
-    }
-    if (code == "faint") {
-        return FdgUptake::faint;
-    }
-    if (code == "moderate") {
-        return FdgUptake::moderate;
-    }
-    if (code == "intense") {
-        return FdgUptake::intense;
-    }
-    return std::nullopt;
-}
-
 double herder_log_odds(double mayo_p, FdgUptake uptake) {
     const double sum = mayo_p * kMayoWeight + uptake_term(uptake);
     return sum - kIntercept;

@@ -4,9 +4,6 @@
 // Pure functions with the Brock model's number rules.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "model/risk_estimate.h"
 
 namespace pelmira {
@@ -14,10 +11,6 @@ namespace pelmira {
 // The nodule's FDG uptake, as PET-CT grades it against the background lung and the mediastinal
 // blood pool.
 enum class FdgUptake { absent, faint, moderate, intense };
-
-// The uptake of a form code ("absent", "faint", "moderate", "intense"); no uptake for any other
-// text, such as "not-done".
-std::optional<FdgUptake> fdg_uptake_from_code(std::string_view code);
 
 // `mayo_p` is the Mayo probability as a fraction from 0 to 1, not a percentage.
 double herder_log_odds(double mayo_p, FdgUptake uptake);

@@ -20,13 +20,12 @@ namespace {
 
 // The reader's failure message in both languages, repeating the start of the field text as
 // typed, with "…" where it goes on.
-std::string failure_message(std::string_view ErrorTexts::*error, std::string_view text) {
+std::string failure_message(TextTemplate<"text"> ErrorTexts::*error, std::string_view text) {
     const std::string_view shown = leading_characters(text, kRepeatedCharacters);
     if (shown.size() == text.size()) {
-        return fill_in(bilingual_error(error), {{"text", text}});
+        return bilingual_error(error, text);
     }
-    const std::string shortened = std::string(shown) + "…";
-    return fill_in(bilingual_error(error), {{"text", shortened}});
+    return bilingual_error(error, std::string(shown) + "…");
 }
 
 // One character of the field as the readers see it.

@@ -14,8 +14,6 @@ class TestBrockModel : public QObject {
 private slots:
     void published_subjects_data();
     void published_subjects();
-    void type_codes_are_exact_data();
-    void type_codes_are_exact();
     void zero_size_fails();
     void tiny_size_gives_zero_probability();
     void not_a_number_propagates();
@@ -29,7 +27,7 @@ struct Subject {
     double age;
     bool female, fh, emph;
     double size_mm;
-    const char* type;
+    NoduleType type;
     bool upper;
     long long count;
     bool spic;
@@ -46,13 +44,13 @@ void TestBrockModel::published_subjects_data() {
     QTest::addColumn<QString>("log_odds");
     QTest::addColumn<QString>("probability");
     QTest::newRow("centring subject")
-        << Subject{62, false, false, false, 4, "solid", false, 4, false} << "-6.7892"
+        << Subject{62, false, false, false, 4, NoduleType::solid, false, 4, false} << "-6.7892"
         << "0.0011";
     QTest::newRow("window defaults")
-        << Subject{60, false, false, false, 8, "solid", false, 1, false} << "-4.1054"
+        << Subject{60, false, false, false, 8, NoduleType::solid, false, 1, false} << "-4.1054"
         << "0.0162";
     QTest::newRow("every factor highest")
-        << Subject{120, true, true, true, 200, "part-solid", true, 1, true} << "5.4340"
+        << Subject{120, true, true, true, 200, NoduleType::part_solid, true, 1, true} << "5.4340"
         << "0.9957";
 }
 
@@ -66,40 +64,18 @@ void TestBrockModel::published_subjects() {
     QCOMPARE(QString::fromStdString(format_fixed(result->p, 4)), probability);
 }
 
-void TestBrockModel::type_codes_are_exact_data() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<double>("beta");
-    QTest::newRow("solid") << "solid" << 0.0;
-    QTest::newRow("part-solid") << "part-solid" << 0.377;
-    QTest::newRow("nonsolid") << "nonsolid" << -0.1276;
-    QTest::newRow("Nonsolid") << "Nonsolid" << 0.0;
-    QTest::newRow("Part-solid") << "Part-solid" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("other") << "ground-glass" << 0.0;
-}
-
-void TestBrockModel::type_codes_are_exact() {
-    QFETCH(QString, type);
-    QFETCH(double, beta);
-    const std::string code = type.toStdString();
-    const double solid = *brock_log_odds(60, false, false, false, 8, "solid", false, 1, false);
-    const double typed = *brock_log_odds(60, false, false, false, 8, code, false, 1, false);
-    // The type term is added right after the size term, so compare against the same sum.
-    QCOMPARE(typed == solid, beta == 0.0);
-    QVERIFY(std::abs(typed - solid - beta) < 1e-12);
-}
-
 void TestBrockModel::zero_size_fails() {
-    QVERIFY(!brock_log_odds(60, false, false, false, 0.0, "solid", false, 1, false));
-    QVERIFY(!brock_probability(60, false, false, false, -0.0, "solid", false, 1, false));
+    QVERIFY(!brock_log_odds(60, false, false, false, 0.0, NoduleType::solid, false, 1, false));
+    QVERIFY(!brock_probability(60, false, false, false, -0.0, NoduleType::solid, false, 1, false));
     // The tenth of the smallest subnormal underflows to zero.
-    QVERIFY(!brock_probability(60, false, false, false, 5e-324, "solid", false, 1, false));
-    QVERIFY(brock_probability(60, false, false, false, 1e-300, "solid", false, 1, false));
+    QVERIFY(
+        !brock_probability(60, false, false, false, 5e-324, NoduleType::solid, false, 1, false));
+    QVERIFY(brock_probability(60, false, false, false, 1e-300, NoduleType::solid, false, 1, false));
 }
 
 void TestBrockModel::tiny_size_gives_zero_probability() {
     const auto result =
-        brock_probability(60, false, false, false, 1e-300, "solid", false, 1, false);
+        brock_probability(60, false, false, false, 1e-300, NoduleType::solid, false, 1, false);
     QVERIFY(result.has_value());
     QVERIFY(std::isfinite(result->lo));
     QVERIFY(result->lo < -1.6e151 && result->lo > -1.8e151);
@@ -110,8 +86,10 @@ void TestBrockModel::tiny_size_gives_zero_probability() {
 }
 
 void TestBrockModel::not_a_number_propagates() {
-    const auto by_age = brock_probability(NAN, false, false, false, 8, "solid", false, 1, false);
-    const auto by_size = brock_probability(60, false, false, false, NAN, "solid", false, 1, false);
+    const auto by_age =
+        brock_probability(NAN, false, false, false, 8, NoduleType::solid, false, 1, false);
+    const auto by_size =
+        brock_probability(60, false, false, false, NAN, NoduleType::solid, false, 1, false);
     QVERIFY(by_age && std::isnan(by_age->lo) && std::isnan(by_age->p));
     QVERIFY(by_size && std::isnan(by_size->lo) && std::isnan(by_size->p));
 }
@@ -124,13 +102,13 @@ void TestBrockModel::exact_results_data() {
     QTest::addColumn<quint64>("log_odds");
     QTest::addColumn<quint64>("probability");
     QTest::newRow("every kind of term")
-        << Subject{73.3, true, false, true, 13.7, "part-solid", true, 3, true}
+        << Subject{73.3, true, false, true, 13.7, NoduleType::part_solid, true, 3, true}
         << quint64{0x3fce3289f62d6340} << quint64{0x3fe1e0ee1ea220e6};
     QTest::newRow("window defaults")
-        << Subject{60, false, false, false, 8, "solid", false, 1, false}
+        << Subject{60, false, false, false, 8, NoduleType::solid, false, 1, false}
         << quint64{0xc0106becb7554a18} << quint64{0x3f909afb00dda5e1};
     QTest::newRow("small nonsolid, many nodules")
-        << Subject{45.5, false, true, false, 2.5, "nonsolid", false, 7, false}
+        << Subject{45.5, false, true, false, 2.5, NoduleType::nonsolid, false, 7, false}
         << quint64{0xc02331c239a02c39} << quint64{0x3f11cdb3b7842e9f};
 }
 

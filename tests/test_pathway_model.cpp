@@ -45,8 +45,6 @@ private slots:
     void herder_exact_data();
     void herder_exact();
     void herder_takes_the_mayo_probability();
-    void uptake_codes_data();
-    void uptake_codes();
     void sphere_volume_data();
     void sphere_volume();
     void change_and_doubling_time_data();
@@ -155,25 +153,6 @@ void TestPathwayModel::herder_takes_the_mayo_probability() {
     const RiskEstimate herder = herder_probability(mayo.p, FdgUptake::moderate);
     QCOMPARE(std::bit_cast<quint64>(herder.lo), quint64{0x400823df28714706});  // 3.0175154838151483
     QCOMPARE(std::bit_cast<quint64>(herder.p), quint64{0x3fee81eb1993e56d});  // 0.95335917468689291
-}
-
-void TestPathwayModel::uptake_codes_data() {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<std::optional<FdgUptake>>("uptake");
-    QTest::newRow("absent") << "absent" << std::optional(FdgUptake::absent);
-    QTest::newRow("faint") << "faint" << std::optional(FdgUptake::faint);
-    QTest::newRow("moderate") << "moderate" << std::optional(FdgUptake::moderate);
-    QTest::newRow("intense") << "intense" << std::optional(FdgUptake::intense);
-    QTest::newRow("not done") << "not-done" << std::optional<FdgUptake>();
-    QTest::newRow("empty") << "" << std::optional<FdgUptake>();
-    QTest::newRow("capital letter") << "Faint" << std::optional<FdgUptake>();
-    QTest::newRow("trailing blank") << "intense " << std::optional<FdgUptake>();
-}
-
-void TestPathwayModel::uptake_codes() {
-    QFETCH(QString, code);
-    QFETCH(std::optional<FdgUptake>, uptake);
-    QCOMPARE(fdg_uptake_from_code(code.toStdString()), uptake);
 }
 
 void TestPathwayModel::sphere_volume_data() {

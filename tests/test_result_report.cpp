@@ -33,21 +33,20 @@ ResultReport page_report(Language language) {
     const PageResult& page = std::get<CalculationResult>(outcome).in(language);
     const PageTexts& t = texts_for(language).page;
     ResultReport report;
-    report.title = QString::fromUtf8(t.title);
-    report.first_line = from(fill_in(
-        t.record_first_line, {{"version", "1.2.0"}, {"date", "2026-12-16"}, {"time", "21:05"}}));
+    report.title = from(t.title);
+    report.first_line = from(t.record_first_line.fill("1.2.0", "2026-12-16", "21:05"));
     for (const RecordedInput& input : page.inputs) {
         report.inputs.append({from(input.label), from(input.value)});
     }
     report.inputs.append(
         {QStringLiteral("<b>Note</b> & \"x\""), QStringLiteral("a &lt; b <i>&amp;</i> \"c\" > d")});
-    for (const ResultTexts* step : {&page.brock, &page.herder, &page.growth}) {
-        for (const std::string* line : {&step->res, &step->prompt, &step->detail}) {
+    for (const StepLines& step : page.steps) {
+        for (const std::string* line : {&step.result, &step.advice, &step.detail}) {
             report.lines.append(from(*line));
         }
     }
-    report.disclaimer = QString::fromUtf8(t.disclaimer);
-    report.sources = QString::fromUtf8(t.sources);
+    report.disclaimer = from(t.disclaimer);
+    report.sources = from(t.sources);
     return report;
 }
 

@@ -1,7 +1,5 @@
 #include "text/texts.h"
 
-#include <algorithm>
-
 namespace pelmira {
 
 namespace {
@@ -12,6 +10,9 @@ std::string joined(std::string_view chinese, std::string_view separator, std::st
     text.append(chinese).append(separator).append(english);
     return text;
 }
+
+// Between the halves of an input error, as in "年齡/ Age out of range".
+constexpr std::string_view kErrorSeparator = "/ ";
 
 }  // namespace
 
@@ -27,37 +28,13 @@ std::string bilingual_copy_result() {
     return joined(kChineseTexts.page.copy_result, " / ", kEnglishTexts.page.copy_result);
 }
 
-std::string bilingual_error(std::string_view ErrorTexts::*error) {
-    return joined(kChineseTexts.errors.*error, "/ ", kEnglishTexts.errors.*error);
+std::string bilingual_error(Text ErrorTexts::*error) {
+    return joined(kChineseTexts.errors.*error, kErrorSeparator, kEnglishTexts.errors.*error);
 }
 
-std::string fill_in(std::string_view format,
-                    std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    std::string text;
-    text.reserve(format.size() + 32);
-    std::size_t from = 0;
-    while (from < format.size()) {
-        const std::size_t open = format.find('{', from);
-        if (open == std::string_view::npos) {
-            break;
-        }
-        const std::size_t close = format.find('}', open);
-        if (close == std::string_view::npos) {
-            break;
-        }
-        const std::string_view name = format.substr(open + 1, close - open - 1);
-        const auto value = std::find_if(values.begin(), values.end(),
-                                        [name](const auto& entry) { return entry.first == name; });
-        text.append(format.substr(from, open - from));
-        if (value == values.end()) {
-            text.append(format.substr(open, close + 1 - open));  // not a place: kept as written
-        } else {
-            text.append(value->second);
-        }
-        from = close + 1;
-    }
-    text.append(format.substr(std::min(from, format.size())));
-    return text;
+std::string bilingual_error(TextTemplate<"text"> ErrorTexts::*error, std::string_view text) {
+    return joined((kChineseTexts.errors.*error).fill(text), kErrorSeparator,
+                  (kEnglishTexts.errors.*error).fill(text));
 }
 
 }  // namespace pelmira

@@ -27,6 +27,10 @@ constinit const LanguageTexts kEnglishTexts{
             .size_term_note = "Size term: -5.3854 × ( diameter(cm)^(-0.5) − 1.5811 )",
             .volume_label = "Nodule volume",
             .volume_hint = "Auto-convert to equivalent spherical diameter",
+            .unit_mm = "mm",
+            .unit_cm = "cm",
+            .unit_mm3 = "mm³",
+            .unit_cm3 = "cm³",
             .type_label = "Nodule type",
             .type_solid = "Solid (0)",
             .type_part_solid = "Part-solid (+0.377)",
@@ -64,6 +68,9 @@ constinit const LanguageTexts kEnglishTexts{
             .interval_label = "Interval (days)",
             .print_button = "Print…",
             .record_first_line = "Pelmira {version}, {date} {time}",
+            .logo_missing = "[logo.* not found]\nTried: {path}",
+            .open_folder = "(open folder)",
+            .face_missing = "[face.png]",
             .sources = "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); "
                        "British Thoracic Society guideline (<10% follow-up; 10–70% PET-CT + "
                        "Herder; >70% consider invasive management).",
@@ -87,24 +94,19 @@ constinit const LanguageTexts kEnglishTexts{
         },
     .brock =
         {
-            .result_prefix = "Estimated malignancy risk: ",
+            .result = "Estimated malignancy risk: {pct}%",
             .advice_low = "BTS: Low risk (<10%). CT surveillance is usually recommended.",
             .advice_intermediate = "BTS: Intermediate risk (10–70%). Obtain PET-CT and apply the "
                                    "Herder model to guide management.",
             .advice_high = "BTS: High risk (>70%). Consider surgical resection or tissue "
                            "diagnosis per MDT discussion.",
-            .age = "Age ",
-            .age_unit = "",
-            .sex = "Sex ",
+            .detail = "Age {age}; Sex {sex}; Family history {fh}; Emphysema {emph}; Size {size}; "
+                      "Type {type}; Upper lobe {upper}; Count {count}; Spiculation {spic}.\n"
+                      "log-odds = {lo}, p = {p}",
+            .size_diameter = "{size_mm} mm diameter",
+            .volume_suffix = " (from volume {volume} {unit})",
             .female = "Female",
             .male = "Male",
-            .family_history = "Family history ",
-            .emphysema = "Emphysema ",
-            .size = "Size ",
-            .type = "Type ",
-            .upper_lobe = "Upper lobe ",
-            .count = "Count ",
-            .spiculation = "Spiculation ",
             .yes = "Yes",
             .no = "No",
             .upper_yes = "Yes",
@@ -112,12 +114,6 @@ constinit const LanguageTexts kEnglishTexts{
             .type_solid = "Solid",
             .type_part_solid = "Part-solid",
             .type_nonsolid = "Nonsolid / ground-glass",
-            .diameter = " mm diameter",
-            .volume_open = " (from volume ",
-            .volume_close = ")",
-            .item_separator = "; ",
-            .items_end = ".\nlog-odds = ",
-            .probability = ", p = ",
         },
     .herder =
         {
@@ -165,8 +161,7 @@ constinit const LanguageTexts kEnglishTexts{
         },
     .usage =
         {
-            .before_total = "Global launches: ",
-            .after_total = "",
+            .launches = "Global launches: {total}",
             .offline = "Global launches: offline",
         },
 };

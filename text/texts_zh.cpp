@@ -27,6 +27,10 @@ constinit const LanguageTexts kChineseTexts{
             .size_term_note = "尺寸項：-5.3854 × ( 直徑(cm)^(-0.5) − 1.5811 )",
             .volume_label = "結節體積",
             .volume_hint = "自動換算等效直徑（球形假設）",
+            .unit_mm = "mm",
+            .unit_cm = "cm",
+            .unit_mm3 = "mm³",
+            .unit_cm3 = "cm³",
             .type_label = "結節型態",
             .type_solid = "實性 (0)",
             .type_part_solid = "部份實性 (+0.377)",
@@ -62,6 +66,9 @@ constinit const LanguageTexts kChineseTexts{
             .interval_label = "間隔（天）",
             .print_button = "列印…",
             .record_first_line = "Pelmira {version}，{date} {time}",
+            .logo_missing = "[logo.* not found]\nTried: {path}",
+            .open_folder = "(open folder)",
+            .face_missing = "[face.png]",
             .sources = "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
                        "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。",
             .about_title = "關於/來源",
@@ -84,23 +91,19 @@ constinit const LanguageTexts kChineseTexts{
         },
     .brock =
         {
-            .result_prefix = "惡性風險估計：",
+            .result = "惡性風險估計：{pct}%",
             .advice_low = "BTS：低風險（<10%）。通常建議 CT 追蹤監測。",
             .advice_intermediate =
                 "BTS：中間風險（10–70%）。建議安排 PET-CT，並以 Herder 模型整合決策。",
             .advice_high = "BTS：高風險（>70%）。可考慮外科切除或組織診斷（依 MDT 討論）。",
-            .age = "年齡 ",
-            .age_unit = " 歲",
-            .sex = "性別 ",
+            .detail =
+                "年齡 {age} 歲；性別 {sex}；家族史 {fh}；肺氣腫 {emph}；大小 {size}；型態 "
+                "{type}；上葉 {upper}；結節數 {count}；棘狀 {spic}。\nlog-odds = {lo}，機率 p = "
+                "{p}",
+            .size_diameter = "{size_mm} mm 直徑",
+            .volume_suffix = "（由體積 {volume} {unit} 換算）",
             .female = "女",
             .male = "男",
-            .family_history = "家族史 ",
-            .emphysema = "肺氣腫 ",
-            .size = "大小 ",
-            .type = "型態 ",
-            .upper_lobe = "上葉 ",
-            .count = "結節數 ",
-            .spiculation = "棘狀 ",
             .yes = "有",
             .no = "無",
             .upper_yes = "是",
@@ -108,12 +111,6 @@ constinit const LanguageTexts kChineseTexts{
             .type_solid = "實性",
             .type_part_solid = "部份實性",
             .type_nonsolid = "非實性/毛玻璃",
-            .diameter = " mm 直徑",
-            .volume_open = "（由體積 ",
-            .volume_close = " 換算）",
-            .item_separator = "；",
-            .items_end = "。\nlog-odds = ",
-            .probability = "，機率 p = ",
         },
     .herder =
         {
@@ -157,8 +154,7 @@ constinit const LanguageTexts kChineseTexts{
         },
     .usage =
         {
-            .before_total = "使用次數：",
-            .after_total = " 次",
+            .launches = "使用次數：{total} 次",
             .offline = "全球使用次數：離線",
         },
 };

@@ -12,10 +12,12 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "calculation/form_codes.h"
 #include "resources/resource_folder.h"
 #include "text/texts.h"
 #include "window/credit_address.h"
 #include "window/page_palette.h"
+#include "window/qt_text.h"
 #include "window/screen_fit.h"
 #include "window/scroll_page.h"
 
@@ -146,7 +148,7 @@ void App::_build_tabs() {
     setCentralWidget(notebook);
     for (const Language language : kPageLanguages) {
         LanguagePage* page = _build_tab(language);
-        notebook->addTab(page, QString::fromUtf8(page->texts().tab));
+        notebook->addTab(page, qtext(page->texts().tab));
     }
     notebook->setCurrentIndex(0);
 }
@@ -170,7 +172,7 @@ LanguagePage* App::_build_tab(Language language) {
 }
 
 void App::_toggle_size_inputs_all() {
-    const bool diameter = state_.size_mode.get() == QLatin1String("diameter");
+    const bool diameter = !reads_volume(size_mode_from_code(state_.size_mode.get().toStdString()));
     // A page that is not built yet is skipped.
     for (LanguagePage* page : pages_) {
         if (page != nullptr) {
@@ -211,8 +213,8 @@ void App::_results_current(bool shown) {
 
 void App::on_about(Language language) {
     const PageTexts& texts = texts_for(language).page;
-    show_message(this, MessageKind::information, QString::fromUtf8(texts.about_title),
-                 QString::fromUtf8(texts.about_message));
+    show_message(this, MessageKind::information, qtext(texts.about_title),
+                 qtext(texts.about_message));
 }
 
 void App::_open_dir() {

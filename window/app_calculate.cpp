@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 
+#include "calculation/brock_step.h"
 #include "calculation/calculation.h"
 #include "text/texts.h"
 #include "window/app.h"
@@ -19,7 +20,7 @@ Reading<double> App::_get_size_mm() const {
 }
 
 void App::on_calc() {
-    const CalculationOutcome outcome = calculate(state_.inputs());
+    const CalculationOutcome outcome = calculate(state_.inputs(), _get_size_mm());
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         show_message(this, MessageKind::error, QString::fromStdString(bilingual_error_box_title()),
                      QString::fromStdString(error->message));
@@ -28,7 +29,9 @@ void App::on_calc() {
     }
     const auto* result = std::get_if<CalculationResult>(&outcome);
     if (result == nullptr) {
-        return;  // the model could not evaluate the size: not an input error, nothing to show
+        // The model could not evaluate the size, or a choice held no code of its list: not an
+        // input the user can correct, and no result to show.
+        return;
     }
     for (LanguagePage* page : pages_) {
         page->show_result(result->in(page->language()));
@@ -37,7 +40,7 @@ void App::on_calc() {
     for (LanguagePage* page : pages_) {
         // Screen readers announce each step's result line, also when a new calculation gives
         // the same text; a step without a result has nothing to announce.
-        for (const Step step : {Step::brock, Step::herder, Step::growth}) {
+        for (const Step step : kSteps) {
             QLabel* line = page->step_lines(step).first();
             if (line->text().isEmpty()) {
                 continue;

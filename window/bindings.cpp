@@ -75,11 +75,11 @@ void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
 
 void bind_chooser(QComboBox* chooser, TextVar* var) {
     chooser->setEditable(false);
-    chooser->setCurrentIndex(chooser->findText(var->get()));
+    chooser->setCurrentIndex(chooser->findData(var->get()));
     QObject::connect(chooser, &QComboBox::activated, var,
-                     [chooser, var](int index) { var->set(chooser->itemText(index)); });
+                     [chooser, var](int index) { var->set(chooser->itemData(index).toString()); });
     QObject::connect(var, &TextVar::changed, chooser, [chooser](const QString& value) {
-        chooser->setCurrentIndex(chooser->findText(value));
+        chooser->setCurrentIndex(chooser->findData(value));
     });
 }
 

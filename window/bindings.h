@@ -34,7 +34,8 @@ struct RadioChoice {
 };
 void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
                       std::function<void()> on_selected = {});
-// A read-only drop-down list: shows the value, sets it when a choice is picked.
+// A read-only drop-down list whose items carry their codes as data: shows the item of the
+// value, sets the value to the code of the item picked.
 void bind_chooser(QComboBox* chooser, TextVar* var);
 void bind_label(QLabel* label, TextVar* var);
 

@@ -16,6 +16,7 @@
 #include "window/bindings.h"
 #include "window/language_page.h"
 #include "window/observable_value.h"
+#include "window/qt_text.h"
 #include "window/widget_style.h"
 #include "window/wrap_label.h"
 
@@ -78,17 +79,17 @@ void FormGrid::add(QWidget* widget, int row, int column, int span, bool stretche
     }
 }
 
-QLabel* FormGrid::label(const char* text) {
-    return new FieldLabel(QString::fromUtf8(text), form_);
+QLabel* FormGrid::label(std::string_view text) {
+    return new FieldLabel(qtext(text), form_);
 }
 
-QLabel* FormGrid::note(const char* text) {
+QLabel* FormGrid::note(std::string_view text) {
     QLabel* note = label(text);
     set_text_colour(note, kNoteColour);
     return note;
 }
 
-QLabel* FormGrid::heading(const char* text, int above) {
+QLabel* FormGrid::heading(std::string_view text, int above) {
     QLabel* heading = label(text);
     heading->setFont(heading_font(kHeadingPointSize));
     heading->setContentsMargins(0, above, 0, 4);
@@ -114,19 +115,19 @@ void show_line_out_of_date(QLabel* line, bool out_of_date, const QPalette& page_
     }
 }
 
-QLabel* FormGrid::caption(const char* text) {
+QLabel* FormGrid::caption(std::string_view text) {
     auto* caption = new WrapLabel(kWrapLength, form_);
-    caption->setText(QString::fromUtf8(text));
+    caption->setText(qtext(text));
     set_text_colour(caption, kNoteColour);
     return caption;
 }
 
-QLineEdit* FormGrid::entry(TextVar* var, int width_chars, const char* accessible_name) {
+QLineEdit* FormGrid::entry(TextVar* var, int width_chars, std::string_view accessible_name) {
     auto* entry = new QLineEdit(form_);
     const int char_width = entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const QMargins margins = entry->textMargins();
     entry->setFixedWidth(char_width * width_chars + margins.left() + margins.right() + 10);
-    entry->setAccessibleName(QString::fromUtf8(accessible_name));
+    entry->setAccessibleName(qtext(accessible_name));
     // Qt would cut a pasted text at 32767 characters without a word; Calculate must see all that
     // was pasted, and report it if it is no number.
     entry->setMaxLength(std::numeric_limits<int>::max());
@@ -135,97 +136,97 @@ QLineEdit* FormGrid::entry(TextVar* var, int width_chars, const char* accessible
     return entry;
 }
 
-QCheckBox* FormGrid::check(BoolVar* var, const char* accessible_name) {
+QCheckBox* FormGrid::check(BoolVar* var, std::string_view accessible_name) {
     auto* check = new QCheckBox(form_);
-    check->setAccessibleName(QString::fromUtf8(accessible_name));
+    check->setAccessibleName(qtext(accessible_name));
     bind_check(check, var);
     return check;
 }
 
-QCheckBox* FormGrid::check_with_text(BoolVar* var, const char* text) {
+QCheckBox* FormGrid::check_with_text(BoolVar* var, std::string_view text) {
     QCheckBox* check = this->check(var, text);
-    check->setText(QString::fromUtf8(text));
+    check->setText(qtext(text));
     return check;
 }
 
 void FormGrid::radios(int row, int first_column, TextVar* var,
-                      std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
-                      std::function<void()> on_selected) {
-    QList<RadioChoice> choices;
+                      std::initializer_list<Choice> choices, std::function<void()> on_selected) {
+    QList<RadioChoice> buttons;
     int column = first_column;
-    for (const auto& [text, value] : texts_and_values) {
-        auto* radio = put(new QRadioButton(QString::fromUtf8(text), form_), row, column++);
-        choices.append({radio, QString::fromUtf8(value)});
+    for (const Choice& choice : choices) {
+        auto* radio = put(new QRadioButton(qtext(choice.text), form_), row, column++);
+        buttons.append({radio, qtext(choice.code)});
     }
-    bind_radio_group(choices, var, std::move(on_selected));
+    bind_radio_group(buttons, var, std::move(on_selected));
 }
 
-int FormGrid::radio_column(
-    int row, const char* label, TextVar* var,
-    std::initializer_list<std::pair<const char*, const char*>> texts_and_values) {
+int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
+                           std::initializer_list<Choice> choices) {
     QLabel* name = this->label(label);
     auto* group = new QWidget(form_);
-    group->setAccessibleName(QString::fromUtf8(label));
+    group->setAccessibleName(qtext(label));
     // Never shorter than its buttons: a narrow window must not squeeze them.
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     name->setBuddy(group);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(grid_->verticalSpacing());
-    QList<RadioChoice> choices;
-    for (const auto& [text, value] : texts_and_values) {
-        auto* radio = new QRadioButton(QString::fromUtf8(text), group);
+    QList<RadioChoice> buttons;
+    for (const Choice& choice : choices) {
+        auto* radio = new QRadioButton(qtext(choice.text), group);
         layout->addWidget(radio);
-        choices.append({radio, QString::fromUtf8(value)});
+        buttons.append({radio, qtext(choice.code)});
     }
-    bind_radio_group(choices, var);
+    bind_radio_group(buttons, var);
     // The label stands beside the first button.
     grid_->addWidget(name, row, 0, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     put_across(group, row, 1);
     return row + 1;
 }
 
-QComboBox* FormGrid::chooser(TextVar* var, const QStringList& choices, int width_chars,
-                             const QString& accessible_name) {
+QComboBox* FormGrid::chooser(TextVar* var, std::initializer_list<Choice> choices, int width_chars,
+                             std::string_view accessible_name) {
     auto* chooser = new QComboBox(form_);
-    chooser->addItems(choices);
+    for (const Choice& choice : choices) {
+        chooser->addItem(qtext(choice.text), qtext(choice.code));
+    }
     chooser->setMinimumContentsLength(width_chars);
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chooser->setAccessibleName(accessible_name);
+    chooser->setAccessibleName(qtext(accessible_name));
     bind_chooser(chooser, var);
     return chooser;
 }
 
-QComboBox* FormGrid::unit_row(int row, const char* label, TextVar* var, const QStringList& choices,
-                              int width_chars) {
+QComboBox* FormGrid::unit_row(int row, std::string_view label, TextVar* var,
+                              std::initializer_list<Choice> choices, int width_chars) {
     QLabel* name = put(this->label(label), row, 0);
-    QComboBox* unit = put(chooser(var, choices, width_chars, QString::fromUtf8(label)), row, 1);
+    QComboBox* unit = put(chooser(var, choices, width_chars, label), row, 1);
     name->setBuddy(unit);
     return unit;
 }
 
-QList<QWidget*> FormGrid::size_controls(int row, const char* label, TextVar* value, int entry_chars,
-                                        TextVar* unit, const QStringList& units, int unit_chars,
-                                        const char* note_text) {
+QList<QWidget*> FormGrid::size_controls(int row, std::string_view label, TextVar* value,
+                                        int entry_chars, TextVar* unit,
+                                        std::initializer_list<Choice> units, int unit_chars,
+                                        std::string_view note_text) {
     // Created in column order, which is the order of keyboard focus.
     QLabel* name = put(this->label(label), row, 0);
     QLineEdit* field = put(entry(value, entry_chars, label), row, 1);
-    QComboBox* chooser =
-        put(this->chooser(unit, units, unit_chars, QString::fromUtf8(label)), row, 2);
+    QComboBox* chooser = put(this->chooser(unit, units, unit_chars, label), row, 2);
     // On Linux a combo box is announced by its current value, not by its accessible name; the
     // label it is the buddy of gives it its field's name (a labelled-by relation).
     name->setBuddy(chooser);
     return {name, field, chooser, put(note(note_text), row, 3)};
 }
 
-QList<QPushButton*> FormGrid::buttons(int row, std::initializer_list<const char*> texts) {
+QList<QPushButton*> FormGrid::buttons(int row, std::initializer_list<std::string_view> texts) {
     auto* cell = new QWidget(form_);
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(5, 10, 5, 0);
     layout->setSpacing(10);
     QList<QPushButton*> buttons;
-    for (const char* text : texts) {
-        auto* button = new QPushButton(QString::fromUtf8(text), cell);
+    for (const std::string_view text : texts) {
+        auto* button = new QPushButton(qtext(text), cell);
         button->setAutoDefault(false);
         layout->addWidget(button);
         buttons.append(button);

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
-#include <utility>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +22,12 @@ namespace pelmira {
 class BoolVar;
 class TextVar;
 struct ResultSlots;
+
+// One choice of a radio group or a unit list: the text it shows and the code it sets.
+struct Choice {
+    std::string_view text;
+    std::string_view code;
+};
 
 // The property of an entry that holds the TextVar it is bound to.
 inline constexpr const char* kBoundValue = "bound_value";
@@ -52,37 +58,37 @@ public:
         return widget;
     }
 
-    QLabel* label(const char* text);
-    QLabel* note(const char* text);
-    QLabel* heading(const char* text, int above);
+    QLabel* label(std::string_view text);
+    QLabel* note(std::string_view text);
+    QLabel* heading(std::string_view text, int above);
     // A section's explanation under its heading, in the notes' colour, wrapped like the result
     // lines.
-    QLabel* caption(const char* text);
-    QLineEdit* entry(TextVar* var, int width_chars, const char* accessible_name);
-    QCheckBox* check(BoolVar* var, const char* accessible_name);
+    QLabel* caption(std::string_view text);
+    QLineEdit* entry(TextVar* var, int width_chars, std::string_view accessible_name);
+    QCheckBox* check(BoolVar* var, std::string_view accessible_name);
     // A check box that shows its own text, which is also its name for screen readers.
-    QCheckBox* check_with_text(BoolVar* var, const char* text);
-    // One field's radio buttons in `row`, from `first_column` on: each choice's text and value.
-    void radios(int row, int first_column, TextVar* var,
-                std::initializer_list<std::pair<const char*, const char*>> texts_and_values,
+    QCheckBox* check_with_text(BoolVar* var, std::string_view text);
+    // One field's radio buttons in `row`, from `first_column` on.
+    void radios(int row, int first_column, TextVar* var, std::initializer_list<Choice> choices,
                 std::function<void()> on_selected = {});
     // One field's radio buttons one under another, labelled `label` in column 0 of the first
     // row and held from column 1 on by one frame that bears the label's name for screen readers.
     // Returns the row after the buttons.
-    int radio_column(int row, const char* label, TextVar* var,
-                     std::initializer_list<std::pair<const char*, const char*>> texts_and_values);
-    QComboBox* chooser(TextVar* var, const QStringList& choices, int width_chars,
-                       const QString& accessible_name);
+    int radio_column(int row, std::string_view label, TextVar* var,
+                     std::initializer_list<Choice> choices);
+    // A read-only unit list, each item with its code as its data.
+    QComboBox* chooser(TextVar* var, std::initializer_list<Choice> choices, int width_chars,
+                       std::string_view accessible_name);
     // A row of a label and its unit chooser, the label naming the chooser for screen readers.
-    QComboBox* unit_row(int row, const char* label, TextVar* var, const QStringList& choices,
-                        int width_chars);
+    QComboBox* unit_row(int row, std::string_view label, TextVar* var,
+                        std::initializer_list<Choice> choices, int width_chars);
     // One size row's four controls in column order: label, entry, unit chooser, note. The label
     // names the unit chooser for screen readers (the entry bears its own name).
-    QList<QWidget*> size_controls(int row, const char* label, TextVar* value, int entry_chars,
-                                  TextVar* unit, const QStringList& units, int unit_chars,
-                                  const char* note_text);
+    QList<QWidget*> size_controls(int row, std::string_view label, TextVar* value, int entry_chars,
+                                  TextVar* unit, std::initializer_list<Choice> units,
+                                  int unit_chars, std::string_view note_text);
     // A row of push buttons across the form, in the given order.
-    QList<QPushButton*> buttons(int row, std::initializer_list<const char*> texts);
+    QList<QPushButton*> buttons(int row, std::initializer_list<std::string_view> texts);
     // A sunken line across the form.
     void separator(int row);
     // A result line, its advice and its detail in three rows from `row` on, bound to `area`,

@@ -1,89 +1,93 @@
 #include "window/input_state.h"
 
+#include <array>
+#include <variant>
+
 namespace pelmira {
 
+namespace {
+
+template <typename Var, typename Value>
+struct Field {
+    Var InputState::*var;
+    Value FormInputs::*value;
+};
+using TextField = Field<TextVar, std::string>;
+using FlagField = Field<BoolVar, bool>;
+using AnyField = std::variant<TextField, FlagField>;
+
+// Every field of the input state with the form value it holds, in form order.
+constexpr std::array kFields{
+    AnyField{TextField{&InputState::age_var, &FormInputs::age}},
+    AnyField{TextField{&InputState::sex_var, &FormInputs::sex}},
+    AnyField{FlagField{&InputState::fh_var, &FormInputs::family_history}},
+    AnyField{FlagField{&InputState::emph_var, &FormInputs::emphysema}},
+    AnyField{TextField{&InputState::size_mode, &FormInputs::size_mode}},
+    AnyField{TextField{&InputState::size_var, &FormInputs::size}},
+    AnyField{TextField{&InputState::size_unit, &FormInputs::size_unit}},
+    AnyField{TextField{&InputState::vol_var, &FormInputs::volume}},
+    AnyField{TextField{&InputState::vol_unit, &FormInputs::volume_unit}},
+    AnyField{TextField{&InputState::type_var, &FormInputs::type}},
+    AnyField{FlagField{&InputState::upper_var, &FormInputs::upper_lobe}},
+    AnyField{TextField{&InputState::count_var, &FormInputs::count}},
+    AnyField{FlagField{&InputState::spic_var, &FormInputs::spiculation}},
+    AnyField{FlagField{&InputState::smoker_var, &FormInputs::smoker}},
+    AnyField{FlagField{&InputState::cancer_var, &FormInputs::extrathoracic_cancer}},
+    AnyField{TextField{&InputState::uptake_var, &FormInputs::uptake}},
+    AnyField{TextField{&InputState::vdt_first_var, &FormInputs::vdt_first}},
+    AnyField{TextField{&InputState::vdt_second_var, &FormInputs::vdt_second}},
+    AnyField{TextField{&InputState::vdt_unit, &FormInputs::vdt_unit}},
+    AnyField{TextField{&InputState::vdt_days_var, &FormInputs::vdt_days}},
+};
+
+QString to_shown(const std::string& value) {
+    return QString::fromStdString(value);
+}
+bool to_shown(bool value) {
+    return value;
+}
+std::string to_form(const QString& value) {
+    return value.toStdString();
+}
+bool to_form(bool value) {
+    return value;
+}
+
+}  // namespace
+
 InputState::InputState() {
-    reset();
-    for (TextVar* var :
-         {&age_var, &sex_var, &size_mode, &size_var, &size_unit, &vol_var, &vol_unit, &type_var,
-          &count_var, &uptake_var, &vdt_first_var, &vdt_second_var, &vdt_unit, &vdt_days_var}) {
-        connect(var, &TextVar::changed, this, &InputState::edited);
-    }
-    for (BoolVar* var : {&fh_var, &emph_var, &upper_var, &spic_var, &smoker_var, &cancer_var}) {
-        connect(var, &BoolVar::changed, this, &InputState::edited);
+    for (const AnyField& field : kFields) {
+        std::visit(
+            [this](const auto& f) {
+                using Var = std::remove_reference_t<decltype(this->*f.var)>;
+                connect(&(this->*f.var), &Var::changed, this, &InputState::edited);
+            },
+            field);
     }
 }
 
 TextVar& InputState::var_of(InputField field) {
-    switch (field) {
-        case InputField::age:
-            return age_var;
-        case InputField::diameter:
-            return size_var;
-        case InputField::volume:
-            return vol_var;
-        case InputField::count:
-            return count_var;
-        case InputField::earlier_size:
-            return vdt_first_var;
-        case InputField::later_size:
-            return vdt_second_var;
-        case InputField::interval:
-            return vdt_days_var;
+    for (const AnyField& any : kFields) {
+        if (const auto* text = std::get_if<TextField>(&any); text && text->value == field) {
+            return this->*text->var;
+        }
     }
-    return age_var;
+    return age_var;  // every text value of the form has its field above
 }
 
 void InputState::reset() {
-    assign(FormInputs{});
-}
-
-void InputState::assign(const FormInputs& values) {
-    age_var.set(QString::fromStdString(values.age));
-    sex_var.set(QString::fromStdString(values.sex));
-    fh_var.set(values.family_history);
-    emph_var.set(values.emphysema);
-    size_mode.set(QString::fromStdString(values.size_mode));
-    size_var.set(QString::fromStdString(values.size));
-    size_unit.set(QString::fromStdString(values.size_unit));
-    vol_var.set(QString::fromStdString(values.volume));
-    vol_unit.set(QString::fromStdString(values.volume_unit));
-    type_var.set(QString::fromStdString(values.type));
-    upper_var.set(values.upper_lobe);
-    count_var.set(QString::fromStdString(values.count));
-    spic_var.set(values.spiculation);
-    smoker_var.set(values.smoker);
-    cancer_var.set(values.extrathoracic_cancer);
-    uptake_var.set(QString::fromStdString(values.uptake));
-    vdt_first_var.set(QString::fromStdString(values.vdt_first));
-    vdt_second_var.set(QString::fromStdString(values.vdt_second));
-    vdt_unit.set(QString::fromStdString(values.vdt_unit));
-    vdt_days_var.set(QString::fromStdString(values.vdt_days));
+    const FormInputs defaults;
+    for (const AnyField& field : kFields) {
+        std::visit([&](const auto& f) { (this->*f.var).set(to_shown(defaults.*f.value)); }, field);
+    }
 }
 
 FormInputs InputState::inputs() const {
-    return FormInputs{
-        .age = age_var.get().toStdString(),
-        .sex = sex_var.get().toStdString(),
-        .family_history = fh_var.get(),
-        .emphysema = emph_var.get(),
-        .size_mode = size_mode.get().toStdString(),
-        .size = size_var.get().toStdString(),
-        .size_unit = size_unit.get().toStdString(),
-        .volume = vol_var.get().toStdString(),
-        .volume_unit = vol_unit.get().toStdString(),
-        .type = type_var.get().toStdString(),
-        .upper_lobe = upper_var.get(),
-        .count = count_var.get().toStdString(),
-        .spiculation = spic_var.get(),
-        .smoker = smoker_var.get(),
-        .extrathoracic_cancer = cancer_var.get(),
-        .uptake = uptake_var.get().toStdString(),
-        .vdt_first = vdt_first_var.get().toStdString(),
-        .vdt_second = vdt_second_var.get().toStdString(),
-        .vdt_unit = vdt_unit.get().toStdString(),
-        .vdt_days = vdt_days_var.get().toStdString(),
-    };
+    FormInputs form;
+    for (const AnyField& field : kFields) {
+        std::visit([&](const auto& f) { form.*f.value = to_form((this->*f.var).get()); }, field);
+    }
+    return form;
 }
 
 }  // namespace pelmira

@@ -1,10 +1,12 @@
 // The input state: the fields that both language pages show and edit, in the order of the
 // form (the Brock form, then the section after PET-CT, then the growth section). Each is an
-// observable value, so a change by either page or by code shows at once on both. Their defaults are
+// observable value, so a change by either page or by code shows at once on both. Each field is
+// paired once, in input_state.cpp, with the form value that Calculate reads; the defaults are
 // those of FormInputs, the one place they are written.
 #pragma once
 
-#include "calculation/calculation.h"
+#include "calculation/form_inputs.h"
+#include "calculation/input_error.h"
 #include "window/observable_value.h"
 
 namespace pelmira {
@@ -14,11 +16,11 @@ class InputState : public QObject {
 public:
     InputState();
 
-    // Every field back to its default, in form order.
+    // Every field to its default, in form order.
     void reset();
     // The fields as the Calculate action reads them.
     FormInputs inputs() const;
-    // The text field that Calculate reads as `field`.
+    // The text field that holds the form value `field`.
     TextVar& var_of(InputField field);
 
     TextVar age_var;
@@ -45,9 +47,6 @@ public:
 signals:
     // A field changed, through any widget on either page or by code.
     void edited();
-
-private:
-    void assign(const FormInputs& values);
 };
 
 }  // namespace pelmira

@@ -18,6 +18,7 @@
 #include "window/form_grid.h"
 #include "window/observable_value.h"
 #include "window/page_palette.h"
+#include "window/qt_text.h"
 #include "window/scroll_page.h"
 #include "window/widget_style.h"
 
@@ -27,7 +28,7 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
                            QWidget* parent)
     : QWidget(parent), language_(language) {
     setObjectName(QStringLiteral("page_") + QLatin1String(language_code(language)));
-    brock_slots_.res.set(QString::fromUtf8(texts().result_initial));
+    result_slots().res.set(qtext(texts().result_initial));
     // Light under any system palette (and again whenever it changes: see App::eventFilter).
     keep_page_light(this);
     if (language == Language::zh) {
@@ -65,30 +66,30 @@ const PageTexts& LanguagePage::texts() const {
 }
 
 namespace {
-void show_lines(ResultSlots& area, const ResultTexts& texts) {
-    area.res.set(QString::fromStdString(texts.res));
-    area.prompt.set(QString::fromStdString(texts.prompt));
-    area.detail.set(QString::fromStdString(texts.detail));
+void show_lines(ResultSlots& area, const StepLines& lines) {
+    area.res.set(QString::fromStdString(lines.result));
+    area.prompt.set(QString::fromStdString(lines.advice));
+    area.detail.set(QString::fromStdString(lines.detail));
 }
 }  // namespace
 
 void LanguagePage::show_result(const PageResult& result) {
-    show_lines(brock_slots_, result.brock);
-    show_lines(herder_slots_, result.herder);
-    show_lines(growth_slots_, result.growth);
+    for (const Step step : kSteps) {
+        show_lines(result_slots(step), result.of(step));
+    }
     recorded_inputs_ = result.inputs;
 }
 
 void LanguagePage::clear_result() {
     PageResult initial;
-    initial.brock.res = texts().result_initial;
+    initial.of(Step::brock).result = texts().result_initial;
     show_result(initial);
 }
 
 QStringList LanguagePage::result_lines() const {
     QStringList lines;
-    for (const ResultSlots* area : {&brock_slots_, &herder_slots_, &growth_slots_}) {
-        for (const TextVar* line : {&area->res, &area->prompt, &area->detail}) {
+    for (const ResultSlots& area : slots_) {
+        for (const TextVar* line : {&area.res, &area.prompt, &area.detail}) {
             if (!line->get().isEmpty()) {
                 lines.append(line->get());
             }
@@ -103,15 +104,15 @@ QString LanguagePage::result_text() const {
 
 ResultReport LanguagePage::report() const {
     ResultReport report;
-    report.title = QString::fromUtf8(texts().title);
+    report.title = qtext(texts().title);
     report.first_line = record_first_line();
     for (const RecordedInput& input : recorded_inputs_) {
         report.inputs.append(
             {QString::fromStdString(input.label), QString::fromStdString(input.value)});
     }
     report.lines = result_lines();
-    report.disclaimer = QString::fromUtf8(texts().disclaimer);
-    report.sources = QString::fromUtf8(texts().sources);
+    report.disclaimer = qtext(texts().disclaimer);
+    report.sources = qtext(texts().sources);
     return report;
 }
 
@@ -133,13 +134,12 @@ QString LanguagePage::record_first_line() const {
     const QDateTime now = QDateTime::currentDateTime();
     const std::string date = now.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     const std::string time = now.toString(QStringLiteral("HH:mm")).toStdString();
-    return QString::fromStdString(fill_in(
-        texts().record_first_line, {{"version", build::version}, {"date", date}, {"time", time}}));
+    return QString::fromStdString(texts().record_first_line.fill(build::version, date, time));
 }
 
 QString LanguagePage::record_text() const {
-    return QStringList{record_first_line(), result_text(), QString::fromUtf8(texts().disclaimer)}
-        .join(QLatin1Char('\n'));
+    return QStringList{record_first_line(), result_text(), qtext(texts().disclaimer)}.join(
+        QLatin1Char('\n'));
 }
 
 void LanguagePage::show_out_of_date(bool out_of_date) {
@@ -193,7 +193,7 @@ void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {
     copy_action_ = new QAction(QString::fromStdString(bilingual_copy_result()), this);
     // Ctrl+C stays with copying selected text; this copies the whole result.
     copy_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    print_action_ = new QAction(QString::fromUtf8(texts().print_button), this);
+    print_action_ = new QAction(qtext(texts().print_button), this);
     print_action_->setShortcut(QKeySequence::Print);
     connect(copy_action_, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(record_text()); });

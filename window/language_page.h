@@ -15,6 +15,7 @@
 #include "text/language.h"
 #include "window/observable_value.h"
 #include "window/result_report.h"
+#include "window/step_sections.h"
 
 class QAction;
 class QLabel;
@@ -27,10 +28,6 @@ class FormGrid;
 class InputState;
 class TextVar;
 class ScrollPage;
-struct PageTexts;
-
-// The form row of the size controls, whose four cells show the diameter or the volume controls.
-inline constexpr int kSizeRow = 7;
 
 // The pictures of the page headers and footers, loaded while the pages are built and held for
 // the window's whole life: each page's logo, the face picture that every footer shares, and each
@@ -57,12 +54,12 @@ public:
     Language language() const { return language_; }
     const PageTexts& texts() const;
 
-    // The result areas of the Brock estimate and of the steps after it.
-    ResultSlots& result_slots() { return brock_slots_; }
+    // Each step's result area; the Brock estimate's is the page's own result slots.
+    ResultSlots& result_slots(Step step = Step::brock) { return slots_[step_index(step)]; }
     void show_result(const PageResult& result);
     // The result areas as they were at start: the prompt line, and every other line empty.
     void clear_result();
-    // Every non-empty result line of the page: Brock, then PET-CT, then growth; and the same
+    // Every non-empty result line of the page, step by step in the page's order; and the same
     // joined one per line.
     QStringList result_lines() const;
     QString result_text() const;
@@ -97,9 +94,7 @@ public:
     ScrollPage* scroll_page() const { return scroll_; }
     QLabel* usage_label() const { return usage_; }
     // Each step's result, advice and detail line.
-    const QList<QLabel*>& step_lines(Step step) const {
-        return step_lines_[static_cast<int>(step)];
-    }
+    const QList<QLabel*>& step_lines(Step step) const { return step_lines_[step_index(step)]; }
     QLabel* out_of_date_notice() const { return notice_; }
     QAction* copy_action() const { return copy_action_; }
     QAction* print_action() const { return print_action_; }
@@ -118,12 +113,10 @@ signals:
 private:
     void _build_header(QWidget* inner, PagePictures& pictures);
     QWidget* _build_form(QWidget* inner, InputState& state);
-    // The sections after the Brock result, from form row `row` on; each returns the next row.
-    int _build_herder_section(FormGrid& g, InputState& state, int row);
-    int _build_growth_section(FormGrid& g, InputState& state, int row);
-    // A section's Calculate button and its result lines from `row` on; moves `row` past them.
-    void _finish_section(FormGrid& g, int& row, Step step, ResultSlots& area,
-                         const QString& name_prefix, int advice_lines, int detail_lines);
+    // One step's section from form row `row` on; returns the row after it.
+    int _build_section(SectionForm& form, const StepSection& section, int row);
+    // The notice that the results no longer belong to the inputs, hidden until they do not.
+    void _add_out_of_date_notice(FormGrid& g, int row);
     // Enter in each entry of `form` not yet taken by a section calculates for `step`.
     void _calculate_on_enter(QWidget* form, Step step);
     void _build_footer(QWidget* inner, PagePictures& pictures);
@@ -131,15 +124,13 @@ private:
     void _add_record_actions(QPushButton* copy, QPushButton* print);
 
     const Language language_;
-    ResultSlots brock_slots_;
-    ResultSlots herder_slots_;
-    ResultSlots growth_slots_;
+    std::array<ResultSlots, kStepCount> slots_;
     // The inputs of the result shown, as they go into the record.
     std::vector<RecordedInput> recorded_inputs_;
     ScrollPage* scroll_ = nullptr;
     QLabel* usage_ = nullptr;
     QLabel* notice_ = nullptr;
-    std::array<QList<QLabel*>, 3> step_lines_;
+    std::array<QList<QLabel*>, kStepCount> step_lines_;
     QAction* copy_action_ = nullptr;
     QAction* print_action_ = nullptr;
     QList<QWidget*> fields_;

@@ -8,6 +8,7 @@
 #include "window/language_page.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
+#include "window/qt_text.h"
 #include "window/widget_style.h"
 #include "window/wrap_label.h"
 
@@ -36,14 +37,14 @@ void LanguagePage::_build_footer(QWidget* inner, PagePictures& pictures) {
         pictures.face = load_page_picture(QStringLiteral("face.png"), kFaceWidth);
     }
     if (!pictures.face.isNull()) {
-        add(picture_label(pictures.face, QString::fromUtf8(kCreditText), block));
+        add(picture_label(pictures.face, qtext(kCreditText), block));
     } else {
-        QLabel* placeholder = plain_label(QStringLiteral("[face.png]"), block);
+        QLabel* placeholder = plain_label(qtext(texts().face_missing), block);
         set_text_colour(placeholder, kMissingPictureColour);
         add(placeholder);
     }
 
-    const QString credit_text = QString::fromUtf8(kCreditText);
+    const QString credit_text = qtext(kCreditText);
     QLabel* credit = nullptr;
     if (credit_address().isEmpty()) {
         // No address is known for the provider: the same words, as text that opens nothing.
@@ -58,7 +59,7 @@ void LanguagePage::_build_footer(QWidget* inner, PagePictures& pictures) {
     add(credit);
 
     auto* sources = new WrapLabel(kSourcesWrapLength, block);
-    sources->setText(QString::fromUtf8(texts().sources));
+    sources->setText(qtext(texts().sources));
     set_text_colour(sources, kSourcesColour);
     sources->setContentsMargins(0, 2, 0, 0);
     add(sources);

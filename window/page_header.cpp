@@ -8,6 +8,7 @@
 #include "window/language_page.h"
 #include "window/link_label.h"
 #include "window/page_pictures.h"
+#include "window/qt_text.h"
 #include "window/widget_style.h"
 
 namespace pelmira {
@@ -33,7 +34,7 @@ void LanguagePage::_build_header(QWidget* inner, PagePictures& pictures) {
 
     const QPixmap logo = load_page_picture(QStringLiteral("logo.png"), kLogoWidth);
     if (!logo.isNull()) {
-        add(picture_label(logo, QString::fromUtf8(texts().logo_name), row));
+        add(picture_label(logo, qtext(texts().logo_name), row));
         pictures.logos.append(logo);
     } else {
         // The first page is built before any footer has loaded the shared face picture, so it
@@ -43,25 +44,25 @@ void LanguagePage::_build_header(QWidget* inner, PagePictures& pictures) {
                 ? load_page_picture(QStringLiteral("face.png"), kFallbackFaceWidth)
                 : pictures.face;
         if (!fallback.isNull()) {
-            add(picture_label(fallback, QString::fromUtf8(kCreditText), row));
+            add(picture_label(fallback, qtext(kCreditText), row));
             pictures.fallbacks.append(fallback);
         }
 
         const QString logo_path = page_picture_path(QStringLiteral("logo.png"));
         QLabel* hint = plain_label(
-            QStringLiteral("[logo.* not found]\nTried: ") + QDir::toNativeSeparators(logo_path),
+            qtext(texts().logo_missing.fill(QDir::toNativeSeparators(logo_path).toStdString())),
             row);
         set_text_colour(hint, kMissingPictureColour);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         hint->setContentsMargins(kHintSideMargin, 0, kHintSideMargin, 0);
         add(hint);
 
-        auto* open_folder = new LinkLabel(QStringLiteral("(open folder)"), row);
+        auto* open_folder = new LinkLabel(qtext(texts().open_folder), row);
         connect(open_folder, &LinkLabel::pressed, this, &LanguagePage::open_folder_requested);
         add(open_folder);
     }
 
-    QLabel* title = plain_label(QString::fromUtf8(texts().title), row);
+    QLabel* title = plain_label(qtext(texts().title), row);
     title->setFont(heading_font(kTitlePointSize));
     title->setContentsMargins(kTitleSideMargin, 0, kTitleSideMargin, 0);
     add(title);

@@ -1,0 +1,172 @@
+#include "calculation/brock_step.h"
+
+#include "calculation/input_limits.h"
+#include "model/brock_model.h"
+#include "model/number_format.h"
+#include "text/texts.h"
+
+namespace pelmira {
+
+namespace {
+
+constexpr double kMaxAge = 120.0;
+constexpr long long kMaxCount = 100;
+
+const BrockWording& wording(Language language) {
+    return texts_for(language).brock;
+}
+
+// A type code in words; a text outside the codes is shown as typed.
+std::string type_words(const BrockWording& w, const NoduleTypeChoice& type) {
+    if (type.unlisted_text) {
+        return *type.unlisted_text;
+    }
+    switch (type.type) {
+        case NoduleType::solid:
+            return std::string(w.type_solid);
+        case NoduleType::part_solid:
+            return std::string(w.type_part_solid);
+        case NoduleType::nonsolid:
+            return std::string(w.type_nonsolid);
+    }
+    return {};
+}
+
+std::vector<RecordedInput> recorded_inputs(Language language, const BrockInputs& inputs) {
+    const PageTexts& t = texts_for(language).page;
+    BrockDetailValues v = brock_detail_values(language, inputs);
+    return {
+        {std::string(t.age_label), std::move(v.age)},
+        {std::string(t.sex_label), std::move(v.sex)},
+        {std::string(t.family_history_label), std::move(v.family_history)},
+        {std::string(t.emphysema_label), std::move(v.emphysema)},
+        // The size under the label of the mode it was entered in.
+        {std::string(inputs.volume ? t.volume_label : t.diameter_label), std::move(v.size)},
+        {std::string(t.type_label), std::move(v.type)},
+        {std::string(t.upper_lobe_label), std::move(v.upper_lobe)},
+        {std::string(t.count_label), std::move(v.count)},
+        {std::string(t.spiculation_label), std::move(v.spiculation)},
+    };
+}
+
+}  // namespace
+
+Reading<double> size_mm_from(const FormInputs& form) {
+    if (!reads_volume(size_mode_from_code(form.size_mode))) {
+        Reading<double> diameter = read_decimal(form.size);
+        if (diameter && diameter_unit_from_code(form.size_unit) == DiameterUnit::cm) {
+            return Reading<double>::success(diameter.value() * kCmToMm);
+        }
+        return diameter;
+    }
+    const Reading<double> volume = read_decimal(form.volume);
+    if (!volume) {
+        return volume;
+    }
+    const double volume_mm3 = volume_unit_from_code(form.volume_unit) == VolumeUnit::cm3
+                                  ? volume.value() * kCm3ToMm3
+                                  : volume.value();
+    return Reading<double>::success(volume_to_equiv_diameter_mm(volume_mm3));
+}
+
+std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
+                                                        const Reading<double>& size_mm) {
+    const Reading<double> age = read_decimal(form.age);
+    if (!age) {
+        return InputError{age.message(), &FormInputs::age};
+    }
+    if (!within(age.value(), kMaxAge)) {
+        return InputError{bilingual_error(&ErrorTexts::age_out_of_range), &FormInputs::age};
+    }
+
+    // The size comes from the entry of the current mode, and an error takes the user there.
+    const SizeMode mode = size_mode_from_code(form.size_mode);
+    const InputField size_field = reads_volume(mode) ? &FormInputs::volume : &FormInputs::size;
+    if (!size_mm) {
+        return InputError{size_mm.message(), size_field};
+    }
+    if (!within(size_mm.value(), kMaxSizeMm)) {
+        return InputError{bilingual_error(&ErrorTexts::diameter_out_of_range), size_field};
+    }
+
+    const Reading<long long> count = read_whole_number(form.count);
+    if (!count) {
+        return InputError{count.message(), &FormInputs::count};
+    }
+    if (count.value() <= 0 || count.value() > kMaxCount) {
+        return InputError{bilingual_error(&ErrorTexts::count_out_of_range), &FormInputs::count};
+    }
+
+    std::optional<VolumeNote> volume;
+    if (mode == SizeMode::volume) {
+        // The volume as typed; it read successfully, since volume mode took the size from it.
+        volume = VolumeNote{read_decimal(form.volume).value(), form.volume_unit};
+    }
+    return BrockInputs{.age = age.value(),
+                       .sex = sex_from_code(form.sex),
+                       .family_history = form.family_history,
+                       .emphysema = form.emphysema,
+                       .size_mm = size_mm.value(),
+                       .volume = std::move(volume),
+                       .type = nodule_type_from_code(form.type),
+                       .upper_lobe = form.upper_lobe,
+                       .count = count.value(),
+                       .spiculation = form.spiculation};
+}
+
+BrockDetailValues brock_detail_values(Language language, const BrockInputs& in) {
+    const BrockWording& w = wording(language);
+    const auto flag = [&w](bool value) { return std::string(value ? w.yes : w.no); };
+    BrockDetailValues v;
+    v.age = format_fixed(in.age, 0);
+    v.sex = in.sex == Sex::female ? w.female : w.male;
+    v.family_history = flag(in.family_history);
+    v.emphysema = flag(in.emphysema);
+    v.size = w.size_diameter.fill(format_fixed(in.size_mm, 1));
+    if (in.volume) {
+        v.size += w.volume_suffix.fill(format_general6(in.volume->volume), in.volume->unit);
+    }
+    v.type = type_words(w, in.type);
+    v.upper_lobe = in.upper_lobe ? w.upper_yes : w.upper_no;
+    v.count = std::to_string(in.count);
+    v.spiculation = flag(in.spiculation);
+    return v;
+}
+
+std::string_view brock_advice_line(Language language, RiskBand band) {
+    const BrockWording& w = wording(language);
+    switch (band) {
+        case RiskBand::low:
+            return w.advice_low;
+        case RiskBand::intermediate:
+            return w.advice_intermediate;
+        case RiskBand::high:
+            return w.advice_high;
+    }
+    return {};
+}
+
+StepLines word_brock(Language language, const BrockInputs& inputs, const RiskEstimate& estimate) {
+    const BrockWording& w = wording(language);
+    const double pct = rounded_percentage(estimate.p);
+    const BrockDetailValues v = brock_detail_values(language, inputs);
+    return {.result = w.result.fill(format_fixed(pct, 2)),
+            .advice = std::string(brock_advice_line(language, risk_band(pct))),
+            .detail = w.detail.fill(v.age, v.sex, v.family_history, v.emphysema, v.size, v.type,
+                                    v.upper_lobe, v.count, v.spiculation,
+                                    format_fixed(estimate.lo, 4), format_fixed(estimate.p, 4))};
+}
+
+StepOutcome run_brock_step(const FormInputs&, const BrockInputs& brock) {
+    const std::optional<RiskEstimate> estimate = brock_probability(
+        brock.age, brock.sex == Sex::female, brock.family_history, brock.emphysema, brock.size_mm,
+        brock.type.type, brock.upper_lobe, brock.count, brock.spiculation);
+    if (!estimate) {
+        return ModelFailure{};
+    }
+    return in_both_languages([&](Language language) {
+        return StepPage{word_brock(language, brock, *estimate), recorded_inputs(language, brock)};
+    });
+}
+
+}  // namespace pelmira

@@ -1,0 +1,68 @@
+// The growth step: the earlier and the later size of the nodule in one unit and the days between
+// the two scans, read and checked; the change of volume and the volume doubling time; the BTS
+// reading of growth; its lines and its inputs for the record. Due once any entry is filled in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calculation/brock_step.h"
+#include "calculation/form_inputs.h"
+#include "calculation/input_error.h"
+#include "calculation/step.h"
+#include "text/language.h"
+
+namespace pelmira {
+
+// The checked growth inputs, both sizes as volumes.
+struct GrowthInputs {
+    double earlier_mm3;
+    double later_mm3;
+    long long days;
+};
+
+// The checked inputs, none when all three entries are blank, or what stopped the reading. The
+// entries are read in form order (earlier size, later size, days), each with the form's readers
+// and then checked against its range; the first failure is the result, its text the error
+// box's message. An earlier size so much smaller than the later one that their change of volume
+// has no finite double is out of range as well (the earlier size's error), reported once the
+// later size has been read. A unit code outside the list is no unit at all.
+using GrowthReading = std::variant<std::optional<GrowthInputs>, InputError, UnknownCode>;
+GrowthReading read_growth_inputs(const FormInputs& form);
+
+// Everything the growth lines show.
+struct GrowthFigures {
+    double earlier_mm3;
+    double later_mm3;
+    long long days;
+    double change_pct;
+    std::optional<double> doubling_days;
+};
+
+enum class GrowthAdvice { not_growth, under_400, from_400_to_600, over_600 };
+
+// The BTS reading of growth, from the rounded change (one decimal) and the rounded doubling time
+// (whole days): no growth below a 25 % change or without a doubling time.
+GrowthAdvice growth_advice(double change_pct, std::optional<double> doubling_days);
+
+// The change as shown: one decimal, "+" before a positive value, "0.0" for a rounded zero.
+std::string signed_change_text(double change_pct);
+
+std::string_view growth_advice_line(Language language, GrowthAdvice advice);
+
+// The growth entries as the growth detail shows them: each size as a volume in cubic
+// millimetres (without the unit, which the detail's wording holds), and the whole days.
+struct GrowthValues {
+    std::string earlier_mm3;
+    std::string later_mm3;
+    std::string days;
+};
+GrowthValues growth_values(const GrowthFigures& figures);
+
+StepLines word_growth(Language language, const GrowthFigures& figures);
+
+StepOutcome run_growth_step(const FormInputs& form, const BrockInputs& brock);
+
+}  // namespace pelmira

@@ -1,0 +1,111 @@
+#include "calculation/herder_step.h"
+
+#include <string>
+
+#include "calculation/form_codes.h"
+#include "model/mayo_model.h"
+#include "model/number_format.h"
+#include "text/texts.h"
+
+namespace pelmira {
+
+namespace {
+
+// The nodule sizes the Mayo model was derived on.
+constexpr double kMayoSmallestMm = 4.0;
+constexpr double kMayoLargestMm = 30.0;
+
+const HerderWording& wording(Language language) {
+    return texts_for(language).herder;
+}
+
+std::vector<RecordedInput> recorded_inputs(Language language, const HerderFigures& figures) {
+    const PageTexts& t = texts_for(language).page;
+    return {
+        {std::string(t.smoker_label), std::string(mayo_answer_words(language, figures.smoker))},
+        {std::string(t.cancer_label),
+         std::string(mayo_answer_words(language, figures.extrathoracic_cancer))},
+        {std::string(t.uptake_label), std::string(uptake_words(language, figures.uptake))},
+    };
+}
+
+}  // namespace
+
+std::string_view herder_advice_line(Language language, RiskBand band) {
+    const HerderWording& w = wording(language);
+    switch (band) {
+        case RiskBand::low:
+            return w.advice_low;
+        case RiskBand::intermediate:
+            return w.advice_intermediate;
+        case RiskBand::high:
+            return w.advice_high;
+    }
+    return {};
+}
+
+std::string_view uptake_words(Language language, FdgUptake uptake) {
+    const HerderWording& w = wording(language);
+    switch (uptake) {
+        case FdgUptake::absent:
+            return w.uptake_absent;
+        case FdgUptake::faint:
+            return w.uptake_faint;
+        case FdgUptake::moderate:
+            return w.uptake_moderate;
+        case FdgUptake::intense:
+            return w.uptake_intense;
+    }
+    return {};
+}
+
+std::string_view mayo_answer_words(Language language, bool answer) {
+    const HerderWording& w = wording(language);
+    return answer ? w.yes : w.no;
+}
+
+StepLines word_herder(Language language, const HerderFigures& f) {
+    const HerderWording& w = wording(language);
+    const double pct = rounded_percentage(f.herder.p);
+    StepLines lines;
+    lines.result = w.result.fill(format_fixed(pct, 2));
+    lines.advice = herder_advice_line(language, risk_band(pct));
+    lines.detail = w.mayo_line.fill(mayo_answer_words(language, f.smoker),
+                                    mayo_answer_words(language, f.extrathoracic_cancer),
+                                    format_fixed(f.mayo.lo, 4), format_fixed(f.mayo.p, 4));
+    lines.detail += '\n';
+    lines.detail += w.herder_line.fill(uptake_words(language, f.uptake),
+                                       format_fixed(f.herder.lo, 4), format_fixed(f.herder.p, 4));
+    // The nodule type as the Brock sum read it.
+    if (f.type != NoduleType::solid) {
+        lines.detail.append("\n").append(w.note_not_solid);
+    }
+    if (f.size_mm < kMayoSmallestMm || f.size_mm > kMayoLargestMm) {
+        lines.detail.append("\n").append(w.note_mayo_size);
+    }
+    return lines;
+}
+
+StepOutcome run_herder_step(const FormInputs& form, const BrockInputs& brock) {
+    const std::optional<UptakeChoice> choice = uptake_from_code(form.uptake);
+    if (!choice) {
+        return UnknownCode{"uptake", form.uptake};
+    }
+    if (!choice->uptake) {
+        return NotDue{};
+    }
+    const RiskEstimate mayo = mayo_probability(brock.age, form.smoker, form.extrathoracic_cancer,
+                                               brock.size_mm, brock.spiculation, brock.upper_lobe);
+    const HerderFigures figures{.smoker = form.smoker,
+                                .extrathoracic_cancer = form.extrathoracic_cancer,
+                                .uptake = *choice->uptake,
+                                .mayo = mayo,
+                                .herder = herder_probability(mayo.p, *choice->uptake),
+                                .type = brock.type.type,
+                                .size_mm = brock.size_mm};
+    return in_both_languages([&](Language language) {
+        return StepPage{word_herder(language, figures), recorded_inputs(language, figures)};
+    });
+}
+
+}  // namespace pelmira

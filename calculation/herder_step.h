@@ -1,0 +1,41 @@
+// The step after PET-CT: the Mayo probability before PET-CT, from the section's two answers and
+// the Brock form's age, size, spiculation and upper-lobe location, revised by the Herder model
+// with the nodule's FDG uptake; its lines and its inputs for the record. Due once PET-CT is done.
+#pragma once
+
+#include <string_view>
+
+#include "calculation/brock_step.h"
+#include "calculation/form_inputs.h"
+#include "calculation/risk_band.h"
+#include "calculation/step.h"
+#include "model/herder_model.h"
+#include "model/risk_estimate.h"
+#include "text/language.h"
+
+namespace pelmira {
+
+// Everything the lines after PET-CT show.
+struct HerderFigures {
+    bool smoker;
+    bool extrathoracic_cancer;
+    FdgUptake uptake;
+    RiskEstimate mayo;
+    RiskEstimate herder;
+    // The Brock form's nodule type and size, for the notes on the models' validity.
+    NoduleType type;
+    double size_mm;
+};
+
+// The advice line of a Herder band, the words of an uptake, and the words of a Mayo answer
+// (smoker, extrathoracic cancer), in the language.
+std::string_view herder_advice_line(Language language, RiskBand band);
+std::string_view uptake_words(Language language, FdgUptake uptake);
+std::string_view mayo_answer_words(Language language, bool answer);
+
+StepLines word_herder(Language language, const HerderFigures& figures);
+
+// Not due while the uptake is "not-done"; an uptake code outside the list is no answer at all.
+StepOutcome run_herder_step(const FormInputs& form, const BrockInputs& brock);
+
+}  // namespace pelmira

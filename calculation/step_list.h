@@ -1,0 +1,37 @@
+// The steps that Calculate takes, in the order of the page: each with the function that reads its
+// inputs from the form (on top of the Brock form's, which every step may use), runs its model and
+// words its lines.
+#pragma once
+
+#include <array>
+
+#include "calculation/brock_step.h"
+#include "calculation/form_inputs.h"
+#include "calculation/growth_step.h"
+#include "calculation/herder_step.h"
+#include "calculation/step.h"
+
+namespace pelmira {
+
+struct StepDefinition {
+    Step step;
+    StepOutcome (*run)(const FormInputs& form, const BrockInputs& brock);
+};
+
+inline constexpr std::array<StepDefinition, kStepCount> kStepList{{
+    {Step::brock, run_brock_step},
+    {Step::herder, run_herder_step},
+    {Step::growth, run_growth_step},
+}};
+
+// Every step once, in the page's order.
+static_assert([] {
+    for (std::size_t i = 0; i < kStepCount; ++i) {
+        if (kStepList[i].step != kSteps[i]) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+}  // namespace pelmira
