@@ -1,17 +1,16 @@
 // The whole Calculate action on fuzzed field texts: exactly one outcome; the checks run in their
-// order (the Brock fields, the model, then the growth entries), so an outcome agrees with the
-// readings of the fields before it; every text is well-formed UTF-8 where the texts typed into
-// it are; a Brock or Herder result shows a percentage from 0.00 to 100.00 in two decimals and
-// the advice line of that shown value's band; the Herder lines are there only for one of the
-// four uptake codes, the growth lines only when a growth entry is filled in, and the growth
-// advice is the one of the change and doubling time shown.
+// order (the Brock fields, the model, the codes of the later steps' choices, then the growth
+// entries), so an outcome agrees with the readings of the fields before it; every text is
+// well-formed UTF-8 where the texts typed into it are; a Brock or Herder result shows a percentage
+// from 0.00 to 100.00 in two decimals and the advice line of that shown value's band; the Herder
+// lines are there only for one of the four uptake codes, the growth lines only when a growth entry
+// is filled in, and the growth advice is the one of the change and doubling time shown.
 //
-// Input: one byte of flags, then the texts of age|sex|size_mode|size|size_unit|volume|
-// volume_unit|type|count|pet|earlier|later|growth_unit|days, split on "|". Fields the input does
-// not reach keep the window's defaults, except that flag bits may pick the other value of a
-// two-way choice. The pet field's first byte holds the answers before PET-CT (bit 0 smoker,
-// bit 1 extrathoracic cancer) and picks the uptake: bits 2-4 from 0 to 4 are the codes
-// not-done, absent, faint, moderate and intense; 5 to 7 take the rest of the field as typed.
+// Input: one byte with a bit for each tick box of the form, in form order, then the texts of the
+// form's text fields in form order, split on "|" (the form's field list gives both). Fields the
+// input does not reach keep the window's defaults. A choice's text picks one of the choice's codes
+// when it is a single byte below their number; any other text is taken as typed, so texts outside
+// the codes are tried too.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -20,6 +19,8 @@
 
 #include "calculation/brock_step.h"
 #include "calculation/calculation.h"
+#include "calculation/form_codes.h"
+#include "calculation/form_fields.h"
 #include "calculation/growth_step.h"
 #include "calculation/herder_step.h"
 #include "fuzz_check.h"
@@ -33,24 +34,6 @@ namespace {
 
 using namespace pelmira;
 
-constexpr std::array<const char*, 5> kUptakeCodes = {"not-done", "absent", "faint", "moderate",
-                                                     "intense"};
-
-void take_pet_field(std::string_view field, FormInputs& in) {
-    if (field.empty()) {
-        return;
-    }
-    const auto pet = static_cast<unsigned char>(field.front());
-    in.smoker = (pet & 0x01) != 0;
-    in.extrathoracic_cancer = (pet & 0x02) != 0;
-    const unsigned pick = (pet >> 2) & 0x07;
-    if (pick < kUptakeCodes.size()) {
-        in.uptake = kUptakeCodes[pick];
-    } else {
-        in.uptake.assign(field.substr(1));
-    }
-}
-
 FormInputs inputs_from(std::string_view bytes) {
     FormInputs in;
     if (bytes.empty()) {
@@ -58,37 +41,20 @@ FormInputs inputs_from(std::string_view bytes) {
     }
     const auto flags = static_cast<unsigned char>(bytes.front());
     bytes.remove_prefix(1);
-    in.family_history = (flags & 0x01) != 0;
-    in.emphysema = (flags & 0x02) != 0;
-    in.upper_lobe = (flags & 0x04) != 0;
-    in.spiculation = (flags & 0x08) != 0;
-    if (flags & 0x10) {
-        in.sex = "female";
+    for (std::size_t i = 0; i < kFormFlags.size(); ++i) {
+        in.*kFormFlags[i] = (flags >> i & 1U) != 0;
     }
-    if (flags & 0x20) {
-        in.size_mode = "volume";
-    }
-    if (flags & 0x40) {
-        in.size_unit = "cm";
-    }
-    if (flags & 0x80) {
-        in.volume_unit = "cm³";
-    }
-
-    std::string pet;
-    std::string* const fields[] = {&in.age,       &in.sex,     &in.size_mode,   &in.size,
-                                   &in.size_unit, &in.volume,  &in.volume_unit, &in.type,
-                                   &in.count,     &pet,        &in.vdt_first,   &in.vdt_second,
-                                   &in.vdt_unit,  &in.vdt_days};
-    for (std::string* field : fields) {
+    for (const FormTextField& field : kFormTextFields) {
         if (bytes.empty()) {
             break;
         }
         const std::size_t bar = bytes.find('|');
-        field->assign(bytes.substr(0, bar));
+        const std::string_view text = bytes.substr(0, bar);
         bytes.remove_prefix(bar == std::string_view::npos ? bytes.size() : bar + 1);
+        const bool picks_code =
+            text.size() == 1 && static_cast<unsigned char>(text.front()) < field.codes.size();
+        in.*field.value = picks_code ? field.codes[static_cast<unsigned char>(text.front())] : text;
     }
-    take_pet_field(pet, in);
     return in;
 }
 
@@ -261,7 +227,7 @@ double check_herder(Language language, const PathwayLines& lines, const StepLine
     const std::size_t second_break = rest.find('\n');
     std::string_view herder = rest.substr(0, second_break);
     std::string uptake(lines.herder_line_opening);
-    uptake.append(uptake_words(language, *fdg_uptake_from_code(in.uptake)))
+    uptake.append(uptake_words(language, *uptake_from_code(in.uptake)->uptake))
         .append(lines.item_separator);
     PELMIRA_FUZZ_CHECK(herder.starts_with(uptake));
     herder.remove_prefix(uptake.size());
@@ -270,9 +236,9 @@ double check_herder(Language language, const PathwayLines& lines, const StepLine
     // The result's two decimals and the detail's four come from the same probability.
     PELMIRA_FUZZ_CHECK(std::fabs(p * 100.0 - pct) <= 0.0101);
 
-    // A note on the nodule type only for a type other than solid.
+    // A note on the nodule type only for a type that the Brock sum does not count as solid.
     const bool type_note = texts.detail.find(w.note_not_solid) != std::string::npos;
-    PELMIRA_FUZZ_CHECK(type_note == (in.type != "solid"));
+    PELMIRA_FUZZ_CHECK(type_note == (in.type == "part-solid" || in.type == "nonsolid"));
     return pct;
 }
 
@@ -419,8 +385,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool model_fails = brock_fine && size_mm.value() / 10.0 == 0.0;
     const bool growth_given =
         !is_blank(in.vdt_first) || !is_blank(in.vdt_second) || !is_blank(in.vdt_days);
+    // The steps after the Brock estimate read their choices first: a code outside its list stops
+    // the action, the uptake's before the growth unit's.
+    const bool uptake_listed = in.uptake == "not-done" || in.uptake == "absent" ||
+                               in.uptake == "faint" || in.uptake == "moderate" ||
+                               in.uptake == "intense";
+    const bool unit_listed =
+        in.vdt_unit == "mm" || in.vdt_unit == "cm" || in.vdt_unit == "mm³" || in.vdt_unit == "cm³";
+    const bool codes_listed = uptake_listed && unit_listed;
     const std::optional<std::string> growth_failure =
-        brock_fine && !model_fails && growth_given ? growth_error(in) : std::nullopt;
+        brock_fine && !model_fails && codes_listed && growth_given ? growth_error(in)
+                                                                   : std::nullopt;
 
     // Every text the action writes is well-formed where the texts it repeats are.
     const bool typed_utf8 =
@@ -447,8 +422,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (!count_fine) {
             PELMIRA_FUZZ_CHECK(error->message == bilingual_error(&ErrorTexts::count_out_of_range));
         } else {
-            // A growth error only after valid Brock inputs and a model that gave a result.
-            PELMIRA_FUZZ_CHECK(!model_fails && growth_given);
+            // A growth error only after valid Brock inputs, a model that gave a result and listed
+            // codes.
+            PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && growth_given);
             PELMIRA_FUZZ_CHECK(growth_failure && error->message == *growth_failure);
         }
         return 0;
@@ -460,7 +436,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PELMIRA_FUZZ_CHECK(model_fails);
         return 0;
     }
-    PELMIRA_FUZZ_CHECK(!model_fails && !growth_failure);
+    if (const auto* unknown = std::get_if<UnknownCode>(&outcome)) {
+        PELMIRA_FUZZ_CHECK(!model_fails && !codes_listed);
+        PELMIRA_FUZZ_CHECK(unknown->code == (uptake_listed ? in.vdt_unit : in.uptake));
+        return 0;
+    }
+    PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && !growth_failure);
 
     const auto& result = std::get<CalculationResult>(outcome);
     const double pct_zh = shown_percentage(result.zh.of(Step::brock).result, "惡性風險估計：");
@@ -496,7 +477,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        valid_utf8(result.en.of(Step::growth)));
 
     // After PET-CT: lines only for one of the four uptake codes, the same figure on both pages.
-    if (fdg_uptake_from_code(in.uptake)) {
+    if (in.uptake != "not-done") {
         PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::herder)) &&
                            none_empty(result.en.of(Step::herder)));
         const double herder_zh =
