@@ -100,13 +100,11 @@ void CounterWorker::_finish(std::optional<long long> total) {
 }
 
 LaunchCounter::LaunchCounter(QObject* parent)
-    : QObject(parent), worker_(new CounterWorker(COUNTER_URL)) {
+    : QObject(parent), thread_(this), worker_(new CounterWorker(COUNTER_URL)) {
     thread_.setObjectName(QStringLiteral("counter worker"));
     worker_->moveToThread(&thread_);
     // Deleted on its own thread as that thread ends, which also aborts a request in flight.
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    // Queued to this object's thread; dropped when this object is gone by then.
-    connect(worker_, &CounterWorker::counted, this, &LaunchCounter::counted);
 }
 
 LaunchCounter::~LaunchCounter() {
@@ -114,22 +112,36 @@ LaunchCounter::~LaunchCounter() {
 }
 
 void LaunchCounter::start() {
+    started_ = true;
+    // Queued to this object's thread; dropped when this object is gone by then.
+    delivery_ = connect(worker_, &CounterWorker::counted, this, &LaunchCounter::_deliver);
     thread_.start();
     QMetaObject::invokeMethod(worker_, &CounterWorker::_task, Qt::QueuedConnection);
+    // The worker ends its thread as soon as it has a result, and goes with it: from now on it
+    // may be freed on that thread at any moment, so nothing here may reach it again.
+    worker_ = nullptr;
 }
 
 void LaunchCounter::stop() {
-    if (thread_.isRunning()) {
-        // No delivery after this: a result the worker emits while it is being stopped stays
-        // undelivered.
-        disconnect(worker_, &CounterWorker::counted, this, &LaunchCounter::counted);
+    // A result the worker has already sent sits in this thread's queue, where disconnecting
+    // cannot reach it: the flag drops it when it arrives.
+    stopped_ = true;
+    // Through the connection itself, which stays valid whether the worker is still there or not.
+    disconnect(delivery_);
+    if (started_) {
         thread_.quit();
         thread_.wait();
-    } else if (!thread_.isFinished()) {
+    } else {
         // Never started: the worker has no thread to be deleted on.
         delete worker_;
+        worker_ = nullptr;
     }
-    worker_ = nullptr;
+}
+
+void LaunchCounter::_deliver(std::optional<long long> total) {
+    if (!stopped_) {
+        emit counted(total);
+    }
 }
 
 LaunchCounter* _ping_counter_async(QObject* owner, CounterUpdate update_fn) {

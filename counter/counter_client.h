@@ -42,7 +42,7 @@ private:
 // One start's launch count. `start` moves a counter worker onto a thread of this object's own
 // and runs its task there; the total arrives through `counted` on this object's thread. Going
 // away (with the window, or at exit) aborts a request still pending and joins the thread; a
-// result not delivered yet is dropped.
+// result not delivered yet is dropped. Used from this object's thread only.
 class LaunchCounter : public QObject {
     Q_OBJECT
 public:
@@ -50,17 +50,27 @@ public:
     explicit LaunchCounter(QObject* parent = nullptr);
     ~LaunchCounter() override;
 
+    // Once. From here on the worker belongs to its thread, which deletes it as it ends.
     void start();
     // Aborts a pending request and waits until the thread has ended; `counted` does not come
-    // after this. Safe to call more than once.
+    // after this, not even for a result already on its way. Safe to call more than once.
     void stop();
 
 signals:
     void counted(std::optional<long long> total);
 
 private:
+    void _deliver(std::optional<long long> total);
+
+    // A child of this object named "counter worker", so that whoever watches the worker's end
+    // (the tests do) can find it.
     QThread thread_;
+    // Only until `start`: afterwards the worker may be gone at any moment.
     CounterWorker* worker_;
+    bool started_ = false;
+    bool stopped_ = false;
+    // From the worker's `counted` to `_deliver`; `stop` cuts it without the worker.
+    QMetaObject::Connection delivery_;
 };
 
 // Starts the launch count of `owner` and returns at once. `update_fn` runs once, on the owner's

@@ -7,8 +7,10 @@
 namespace pelmira {
 
 double sphere_volume_mm3(double diameter_mm) {
-    // The general power function, not d × d × d: they differ in the last bit.
-    return (PI * std::pow(diameter_mm, 3.0)) / 6.0;
+    // Two products, not pow(d, 3.0): glibc rounds that cube correctly while MinGW's pow
+    // multiplies it out, so the last bit, and with it a growth text at extreme sizes, would
+    // differ between Linux and Windows. The products round alike everywhere (no contraction).
+    return (PI * ((diameter_mm * diameter_mm) * diameter_mm)) / 6.0;
 }
 
 double volume_change_percent(double earlier_mm3, double later_mm3) {

@@ -40,7 +40,7 @@ QList<QWidget*> size_controls(QWidget* page, bool chinese, bool volume) {
 
 }  // namespace
 
-class TestApp : public QObject {
+class TestApp : public QObject, public WindowTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -88,23 +88,18 @@ private:
     }
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
-
-    std::optional<FolderWithoutPictures> no_pictures;
-    std::unique_ptr<App> app;
-    QList<ShownMessage> messages;
 };
 
 void TestApp::initTestCase() {
-    QVERIFY(no_pictures.emplace().valid());
+    QVERIFY(hide_pictures());
 }
 
 void TestApp::cleanupTestCase() {
-    no_pictures.reset();
+    show_pictures_again();
 }
 
 void TestApp::init() {
-    app = shown_app(messages);
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVERIFY(open_window());
 }
 
 void TestApp::cleanup() {

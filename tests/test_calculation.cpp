@@ -723,6 +723,19 @@ void TestCalculation::growth_readings_data() {
         << "No volume increase (change -100.0%): no doubling time" << not_growth
         << "Earlier 4.18879e+06 mm³; later 0.000523599 mm³; "
            "interval 3650 days.";
+    // 5.780029636159918e-07 to 453943.4003270811 mm³: change 78536517786453.73 %, which the
+    // correctly rounded cubes would make 78536517786453.75 and show as +78536517786453.8; VDT
+    // 9.237098500197863 days.
+    QTest::newRow("0.010335 to 95.353 mm")
+        << growth("0.010335", "95.353", "mm", "365")
+        << "Volume doubling time (VDT): 9 days; volume change +78536517786453.7%" << under_400
+        << "Earlier 5.78003e-07 mm³; later 453943 mm³; interval 365 days.";
+    // 5.235987755982989e-13 to 4188790.2047863905 mm³: change 7.999999999999999e+20 %
+    // (7.999999999999997e+20 from the correctly rounded cubes); VDT 58.12591935655158 days.
+    QTest::newRow("0.0001 to 200 mm")
+        << growth("0.0001", "200", "mm", "3650")
+        << "Volume doubling time (VDT): 58 days; volume change +799999999999999868928.0%"
+        << under_400 << "Earlier 5.23599e-13 mm³; later 4.18879e+06 mm³; interval 3650 days.";
     QTest::newRow("1 to 2 cm³ in 1 day")
         << growth("1", "2", "cm³", "1")
         << "Volume doubling time (VDT): 1 days; volume change "

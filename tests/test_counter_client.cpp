@@ -14,7 +14,11 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "build_config.h"
@@ -58,6 +62,30 @@ bool ping(std::optional<long long>& total) {
     return called && calls == 1;
 }
 
+// A moment one thread hands to another: `give` marks it, `take` waits for it and is false when it
+// never came. Built on the standard library's locks, whose ordering ThreadSanitizer sees (Qt's
+// own are invisible to it).
+class Moment {
+public:
+    void give() {
+        {
+            const std::lock_guard lock(mutex_);
+            given_ = true;
+        }
+        changed_.notify_all();
+    }
+    bool take() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(kWaitMs),
+                                 [this] { return given_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool given_ = false;
+};
+
 // A self-signed certificate and its key, made before the test by make_test_certificates.cmake.
 bool load_certificate(const QString& name, QSslCertificate& certificate, QSslKey& key) {
     const QString folder = QStringLiteral(PELMIRA_TEST_CERTIFICATES);
@@ -90,6 +118,7 @@ private slots:
     void https_checks();
     void cancelling_drops_pending_result();
     void counter_that_never_started_goes_cleanly();
+    void stop_as_the_worker_ends();
     void window_usage_lines_data();
     void window_usage_lines();
     void window_closed_while_pending();
@@ -386,6 +415,39 @@ void TestCounterClient::counter_that_never_started_goes_cleanly() {
     QTest::qWait(100);
     QCOMPARE(calls, 0);
     QCOMPARE(server_.requests.size(), 0);
+}
+
+void TestCounterClient::stop_as_the_worker_ends() {
+    // With an empty endpoint the worker sends its result and ends its thread at once. Each round
+    // holds the worker's thread at its end until the result is already queued here, then lets
+    // the thread free the worker just as stop() runs: the queued result must not arrive, and
+    // stop() must not reach the worker being freed (the sanitizer builds would see it).
+    pelmira::COUNTER_URL.clear();
+    for (int round = 0; round < 20; ++round) {
+        Moment thread_ending;
+        Moment stopping;
+        int calls = 0;
+        pelmira::LaunchCounter counter;
+        connect(&counter, &pelmira::LaunchCounter::counted, this,
+                [&calls](std::optional<long long>) { ++calls; });
+        auto* thread = counter.findChild<QThread*>(QStringLiteral("counter worker"));
+        QVERIFY(thread);
+        // On the worker's thread, after the worker has emitted its result and before the thread
+        // deletes it.
+        connect(
+            thread, &QThread::finished, thread,
+            [&] {
+                thread_ending.give();
+                stopping.take();
+            },
+            Qt::DirectConnection);
+        counter.start();
+        QVERIFY(thread_ending.take());
+        stopping.give();
+        counter.stop();
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
+    }
 }
 
 void TestCounterClient::window_usage_lines_data() {

@@ -12,6 +12,7 @@
 #include "window/app.h"
 #include "window/page_palette.h"
 #include "window/screen_fit.h"
+#include "window_fixture.h"
 
 using namespace pelmira;
 
@@ -66,8 +67,7 @@ QPalette dark_palette() {
 
 std::unique_ptr<App> shown_window() {
     auto app = std::make_unique<App>();
-    app->show();
-    if (!QTest::qWaitForWindowExposed(app.get())) {
+    if (!show_exposed(*app)) {
         return nullptr;
     }
     return app;

@@ -25,6 +25,7 @@
 #include "window/link_label.h"
 #include "window/page_pictures.h"
 #include "window/widget_style.h"
+#include "window_fixture.h"
 
 using namespace pelmira;
 
@@ -130,7 +131,7 @@ QString shown_size_fault(const QPixmap& picture, QSize logical) {
 
 }  // namespace
 
-class TestPageHeaderFooter : public QObject {
+class TestPageHeaderFooter : public QObject, public WindowTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -161,11 +162,9 @@ private:
     QWidget* footer(int index) { return page(index)->findChild<QWidget*>("page_footer"); }
 
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<App> app;
     QStringList loads;  // "file name@width" per picture load, in order
     QList<QUrl> opened;
     bool opener_succeeds = true;
-    int messages = 0;
 };
 
 void TestPageHeaderFooter::initTestCase() {
@@ -180,7 +179,7 @@ void TestPageHeaderFooter::init() {
     loads.clear();
     opened.clear();
     opener_succeeds = true;
-    messages = 0;
+    messages.clear();
     set_page_picture_loader([this](const QString& path, std::optional<int> width) {
         loads.append(QFileInfo(path).fileName() + "@" + QString::number(width.value_or(-1)));
         return load_picture_file(path, width.value_or(0), screen_ratio());
@@ -195,16 +194,12 @@ void TestPageHeaderFooter::cleanup() {
 }
 
 void TestPageHeaderFooter::build_window() {
-    app = std::make_unique<App>();
-    app->show_message = [this](QWidget*, MessageKind, const QString&, const QString&) {
-        ++messages;
-    };
+    app = recording_app(messages);
     app->open_url = [this](const QUrl& url) {
         opened.append(url);
         return opener_succeeds;
     };
-    app->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVERIFY(show_exposed(*app));
 }
 
 void TestPageHeaderFooter::picture_situations_data() {
@@ -250,7 +245,7 @@ void TestPageHeaderFooter::picture_situations() {
     build_window();
 
     QCOMPARE(loads, at_screen_ratio(expected_loads));
-    QCOMPARE(messages, 0);
+    QVERIFY(messages.isEmpty());
 
     // The pictures held by the window.
     QCOMPARE(app->_logo_imgs().size(), logo_present ? 2 : 0);
@@ -394,7 +389,7 @@ void TestPageHeaderFooter::pictures_that_are_no_files() {
     QVERIFY(app->_logo_imgs().isEmpty());
     QVERIFY(app->_face_img().isNull());
     QVERIFY(app->_logo_img().isEmpty());
-    QCOMPARE(messages, 0);
+    QVERIFY(messages.isEmpty());
 }
 
 void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried_data() {
@@ -418,7 +413,7 @@ void TestPageHeaderFooter::hint_names_the_logo_file_that_was_tried() {
     }
     QCOMPARE(loads.first(), file_name + "@" + QString::number(device_width(100, screen_ratio())));
     QVERIFY(app->_logo_imgs().isEmpty());
-    QCOMPARE(messages, 0);
+    QVERIFY(messages.isEmpty());
 }
 
 void TestPageHeaderFooter::links_open_their_address_data() {
@@ -470,7 +465,7 @@ void TestPageHeaderFooter::links_open_their_address() {
         app->_open_credit();
         QVERIFY(opened.isEmpty());
         QCOMPARE(snapshot(), before);
-        QCOMPARE(messages, 0);
+        QVERIFY(messages.isEmpty());
         return;
     }
     QCOMPARE(opened.size(), 1);
@@ -487,7 +482,7 @@ void TestPageHeaderFooter::links_open_their_address() {
     // Whether the desktop managed or not, the window is as it was and shows nothing.
     QCOMPARE(snapshot(), before);
     QCOMPARE(app->notebook->currentIndex(), tab);
-    QCOMPARE(messages, 0);
+    QVERIFY(messages.isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -545,7 +540,7 @@ void TestPageHeaderFooter::links_are_followed_from_the_keyboard() {
         QCOMPARE(opened[0],
                  link == kOpenFolder ? QUrl::fromLocalFile(folder->path()) : QUrl(kCreditAddress));
     }
-    QCOMPARE(messages, 0);
+    QVERIFY(messages.isEmpty());
 }
 
 void TestPageHeaderFooter::links_are_links_for_screen_readers_data() {

@@ -162,8 +162,11 @@ void TestPathwayModel::sphere_volume_data() {
     QTest::newRow("10 mm") << 10.0 << quint64{0x40805cca4adc62b1};    // 523.5987755982989
     QTest::newRow("200 mm") << 200.0 << quint64{0x414ff53b1a3670c1};  // 4188790.2047863905
     QTest::newRow("0.1 mm") << 0.1 << quint64{0x3f412843cf07a12d};    // 0.0005235987755982989
-    // pow(0.3, 3.0) and 0.3 × 0.3 × 0.3 differ in the last bit.
-    QTest::newRow("0.3 mm") << 0.3 << quint64{0x3f8cf3f26d5cdff9};  // 0.014137166941154066
+    // The cube is (d × d) × d, which for these differs in the last bit from the correctly
+    // rounded cube that glibc's pow(d, 3.0) gives.
+    QTest::newRow("0.3 mm") << 0.3 << quint64{0x3f8cf3f26d5cdffb};        // 0.01413716694115407
+    QTest::newRow("95.353 mm") << 95.353 << quint64{0x411bb4dd99ef57a4};  // 453943.4003270811
+    QTest::newRow("0.0001 mm") << 0.0001 << quint64{0x3d626c28938b6c79};  // 5.235987755982989e-13
     QTest::newRow("1e-105 mm, subnormal") << 1e-105 << quint64{0x00000000065116e4};
     QTest::newRow("1e-110 mm underflows") << 1e-110 << quint64{0};
     QTest::newRow("zero") << 0.0 << quint64{0};
@@ -172,13 +175,6 @@ void TestPathwayModel::sphere_volume_data() {
 void TestPathwayModel::sphere_volume() {
     QFETCH(double, diameter);
     QFETCH(quint64, volume);
-    // MinGW's pow gives a whole power as repeated products, so there the last bit of such a
-    // cube follows the C library, not the correctly rounded value this row expects.
-    volatile double three = 3.0;  // so that the compiler cannot fold the call
-    const bool pow_repeats_products = std::pow(0.3, three) == 0.3 * 0.3 * 0.3;
-    if (pow_repeats_products && QByteArrayView(QTest::currentDataTag()) == "0.3 mm") {
-        QSKIP("this C library's pow computes 0.3³ as 0.3 × 0.3 × 0.3");
-    }
     QCOMPARE(std::bit_cast<quint64>(sphere_volume_mm3(diameter)), volume);
 }
 

@@ -34,7 +34,7 @@ constexpr std::array kAllLines = {"result_line",        "advice_line",        "d
 
 }  // namespace
 
-class TestPathwayWindow : public QObject {
+class TestPathwayWindow : public QObject, public WindowTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -81,23 +81,18 @@ private:
         state.vdt_second_var.set("10");
         state.vdt_days_var.set("90");
     }
-
-    std::optional<FolderWithoutPictures> no_pictures;
-    std::unique_ptr<App> app;
-    QList<ShownMessage> messages;
 };
 
 void TestPathwayWindow::initTestCase() {
-    QVERIFY(no_pictures.emplace().valid());
+    QVERIFY(hide_pictures());
 }
 
 void TestPathwayWindow::cleanupTestCase() {
-    no_pictures.reset();
+    show_pictures_again();
 }
 
 void TestPathwayWindow::init() {
-    app = shown_app(messages);
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVERIFY(open_window());
 }
 
 void TestPathwayWindow::cleanup() {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "window/app.h"
+#include "window_fixture.h"
 
 using namespace pelmira;
 
@@ -17,22 +18,17 @@ namespace {
 QList<QObject*> named;
 }  // namespace
 
-class TestResultAnnouncement : public QObject {
+class TestResultAnnouncement : public QObject, public WindowTestCase {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
     void calculate_announces_the_result();
     void out_of_date_notice_is_announced();
-
-private:
-    std::unique_ptr<App> app;
 };
 
 void TestResultAnnouncement::init() {
-    app = std::make_unique<App>();
-    app->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVERIFY(open_window());
     // Events reach the handler only while a screen reader is taken to be listening.
     QPlatformAccessibility* accessibility =
         QGuiApplicationPrivate::platformIntegration()->accessibility();

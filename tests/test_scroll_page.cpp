@@ -37,7 +37,7 @@ int unit(ScrollPage* page) {
 
 }  // namespace
 
-class TestScrollPage : public QObject {
+class TestScrollPage : public QObject, public WindowTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -65,17 +65,14 @@ private:
     // is too short for that.
     bool start_midway(ScrollPage* page);
     void select_tab(int index);
-
-    std::optional<FolderWithoutPictures> no_pictures;
-    std::unique_ptr<App> app;
 };
 
 void TestScrollPage::initTestCase() {
-    QVERIFY(no_pictures.emplace().valid());
+    QVERIFY(hide_pictures());
 }
 
 void TestScrollPage::cleanupTestCase() {
-    no_pictures.reset();
+    show_pictures_again();
 }
 
 void TestScrollPage::init() {
@@ -87,8 +84,7 @@ void TestScrollPage::init() {
     // Shorter than the window allows, so that every page is taller than its visible area.
     app->setMinimumSize(0, 0);
     app->resize(app->width(), kShortHeight);
-    app->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVERIFY(show_exposed(*app));
     QCoreApplication::processEvents();
 }
 

@@ -48,7 +48,7 @@ QString without_white_space(QString text) {
 
 }  // namespace
 
-class TestWorkflow : public QObject {
+class TestWorkflow : public QObject, public WindowTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -109,24 +109,20 @@ private:
     }
     void check_marked(bool marked);
 
-    std::optional<FolderWithoutPictures> no_pictures;
-    std::unique_ptr<App> app;
-    QList<ShownMessage> messages;
     QString original_style;
 };
 
 void TestWorkflow::initTestCase() {
-    QVERIFY(no_pictures.emplace().valid());
+    QVERIFY(hide_pictures());
     original_style = QApplication::style()->name();
 }
 
 void TestWorkflow::cleanupTestCase() {
-    no_pictures.reset();
+    show_pictures_again();
 }
 
 void TestWorkflow::init() {
-    app = shown_app(messages);
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVERIFY(open_window());
 }
 
 void TestWorkflow::cleanup() {
@@ -432,8 +428,7 @@ void TestWorkflow::every_text_of_the_form_is_whole() {
     if (!style.isEmpty()) {
         app.reset();
         QApplication::setStyle(QStyleFactory::create(style));
-        app = shown_app(messages);
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+        QVERIFY(open_window());
     }
     fill_every_step();
     app->on_calc();

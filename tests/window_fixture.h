@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -36,14 +38,43 @@ struct ShownMessage {
     QString text;
 };
 
-// A new window, shown, whose message boxes are appended to `messages` instead of opening.
-inline std::unique_ptr<pelmira::App> shown_app(QList<ShownMessage>& messages) {
+// A new window, not shown yet, whose message boxes are appended to `messages` instead of
+// opening: a box would wait for a click that never comes.
+inline std::unique_ptr<pelmira::App> recording_app(QList<ShownMessage>& messages) {
     auto app = std::make_unique<pelmira::App>();
     messages.clear();
     app->show_message = [&messages](QWidget*, pelmira::MessageKind kind, const QString& title,
                                     const QString& text) {
         messages.append({kind, title, text});
     };
-    app->show();
     return app;
 }
+
+// Shows `window` and waits until it is on the screen, where its sizes and positions are final;
+// false when it never gets there.
+[[nodiscard]] inline bool show_exposed(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// The set-up of a test class on the window, which derives from it beside QObject: its
+// initTestCase calls hide_pictures() (and cleanupTestCase show_pictures_again()) where the
+// pictures must not matter, its init calls open_window(), and its tests read `app` and
+// `messages`.
+class WindowTestCase {
+protected:
+    [[nodiscard]] bool hide_pictures() { return no_pictures_.emplace().valid(); }
+    void show_pictures_again() { no_pictures_.reset(); }
+
+    // A new window in `app`, shown, whose message boxes go to `messages`.
+    [[nodiscard]] bool open_window() {
+        app = recording_app(messages);
+        return show_exposed(*app);
+    }
+
+    std::unique_ptr<pelmira::App> app;
+    QList<ShownMessage> messages;
+
+private:
+    std::optional<FolderWithoutPictures> no_pictures_;
+};

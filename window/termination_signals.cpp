@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #endif
 
@@ -24,10 +25,14 @@ namespace {
 int signal_pipe[2] = {-1, -1};
 
 void on_signal(int) {
+    // The handler interrupts code that may be about to read errno; write() must not change it
+    // under that code's feet.
+    const int saved_errno = errno;
     // Only async-signal-safe calls here: one byte down the pipe. A full pipe already holds a
     // byte that will close the window.
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(signal_pipe[1], &byte, 1);
+    errno = saved_errno;
 }
 
 }  // namespace
