@@ -134,16 +134,7 @@ BrockDetailValues brock_detail_values(Language language, const BrockInputs& in) 
 }
 
 std::string_view brock_advice_line(Language language, RiskBand band) {
-    const BrockWording& w = wording(language);
-    switch (band) {
-        case RiskBand::low:
-            return w.advice_low;
-        case RiskBand::intermediate:
-            return w.advice_intermediate;
-        case RiskBand::high:
-            return w.advice_high;
-    }
-    return {};
+    return band_advice(wording(language), band);
 }
 
 StepLines word_brock(Language language, const BrockInputs& inputs, const RiskEstimate& estimate) {

@@ -32,16 +32,7 @@ std::vector<RecordedInput> recorded_inputs(Language language, const HerderFigure
 }  // namespace
 
 std::string_view herder_advice_line(Language language, RiskBand band) {
-    const HerderWording& w = wording(language);
-    switch (band) {
-        case RiskBand::low:
-            return w.advice_low;
-        case RiskBand::intermediate:
-            return w.advice_intermediate;
-        case RiskBand::high:
-            return w.advice_high;
-    }
-    return {};
+    return band_advice(wording(language), band);
 }
 
 std::string_view uptake_words(Language language, FdgUptake uptake) {
