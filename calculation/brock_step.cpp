@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kMaxAge = 120.0;
 constexpr long long kMaxCount = 100;
+constexpr std::size_t kRecordedInputsOfAllSteps = 16;
 
 const BrockWording& wording(Language language) {
     return texts_for(language).brock;
@@ -35,18 +36,23 @@ std::string type_words(const BrockWording& w, const NoduleTypeChoice& type) {
 std::vector<RecordedInput> recorded_inputs(Language language, const BrockInputs& inputs) {
     const PageTexts& t = texts_for(language).page;
     BrockDetailValues v = brock_detail_values(language, inputs);
-    return {
-        {std::string(t.age_label), std::move(v.age)},
-        {std::string(t.sex_label), std::move(v.sex)},
-        {std::string(t.family_history_label), std::move(v.family_history)},
-        {std::string(t.emphysema_label), std::move(v.emphysema)},
-        // The size under the label of the mode it was entered in.
-        {std::string(inputs.volume ? t.volume_label : t.diameter_label), std::move(v.size)},
-        {std::string(t.type_label), std::move(v.type)},
-        {std::string(t.upper_lobe_label), std::move(v.upper_lobe)},
-        {std::string(t.count_label), std::move(v.count)},
-        {std::string(t.spiculation_label), std::move(v.spiculation)},
+    std::vector<RecordedInput> recorded;
+    // Room for the inputs of the steps after this one too, which are appended.
+    recorded.reserve(kRecordedInputsOfAllSteps);
+    const auto add = [&recorded](std::string_view label, std::string& value) {
+        recorded.push_back({std::string(label), std::move(value)});
     };
+    add(t.age_label, v.age);
+    add(t.sex_label, v.sex);
+    add(t.family_history_label, v.family_history);
+    add(t.emphysema_label, v.emphysema);
+    // The size under the label of the mode it was entered in.
+    add(inputs.volume ? t.volume_label : t.diameter_label, v.size);
+    add(t.type_label, v.type);
+    add(t.upper_lobe_label, v.upper_lobe);
+    add(t.count_label, v.count);
+    add(t.spiculation_label, v.spiculation);
+    return recorded;
 }
 
 }  // namespace

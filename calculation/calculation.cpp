@@ -9,6 +9,10 @@ namespace {
 
 void add_page(PageResult& page, Step step, StepPage&& step_page) {
     page.of(step) = std::move(step_page.lines);
+    if (page.inputs.empty()) {
+        page.inputs = std::move(step_page.inputs);
+        return;
+    }
     page.inputs.insert(page.inputs.end(), std::make_move_iterator(step_page.inputs.begin()),
                        std::make_move_iterator(step_page.inputs.end()));
 }
