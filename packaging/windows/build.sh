@@ -3,7 +3,7 @@
 #   1. Qt's base module cross-built from Debian's own source, by build-qt.sh, which caches it
 #      outside the work tree (${XDG_CACHE_HOME:-~/.cache}/pelmira, or $PELMIRA_WINDOWS_QT_CACHE);
 #   2. the program and the whole test suite cross-built with MinGW-w64 (posix threads);
-#   3. the model's exp and pow checked to be linked in, not taken from a DLL;
+#   3. the C math functions the model calls checked to be linked in, not taken from a DLL;
 #   4. the test suite run under Wine;
 #   5. dist/Pelmira-<version>-windows-x64.zip, a folder that runs from anywhere, and
 #      dist/Pelmira-<version>-setup.exe, a per-user NSIS installer;
@@ -61,9 +61,10 @@ cmake -S "$root" -B "$build" -G Ninja \
 step "building the program and the tests"
 cmake --build "$build" --parallel "$(nproc)"
 
-# 3. The band borders depend on the last bit of exp and pow: they must come from MinGW's own
-#    math library, linked into the program, never from the C runtime DLL of the machine.
-step "checking that exp and pow are linked in"
+# 3. The band borders depend on the last bit of the C math functions the models call (exp, pow,
+#    log, ...): they must come from MinGW's own math library, linked into the program, never
+#    from the C runtime DLL of the machine.
+step "checking that the C math functions are linked in"
 # CMake writes where it put each of these programs; a moved output is still found, and a missing
 # one is named.
 program_list="$build/programs-with-math.txt"
@@ -76,13 +77,44 @@ done <"$program_list"
 for target in pelmira test_brock_model test_calculation; do
     [[ -n "${program_of[$target]:-}" ]] || { echo "$program_list does not name $target" >&2; exit 1; }
 done
+# The functions a MinGW header declares, one name a line: GCC's -aux-info writes a line
+# "/* <folder>/<header>:<line>:<flags> */ <declaration>" for each declaration it reads.
+declared_in() {
+    local aux="$windows_build/declared-in-$1.txt"
+    printf '#include <%s>\n' "$1" |
+        x86_64-w64-mingw32-gcc-posix -x c -fsyntax-only -aux-info "$aux" -
+    sed -n "s|^/\* [^ ]*/$1:[0-9]*:[A-Z]* \*/ ||p" "$aux" |
+        grep -oE '^[^(]*[A-Za-z_][A-Za-z0-9_]* \(' | grep -oE '[A-Za-z_][A-Za-z0-9_]* \($' |
+        tr -d ' (' | LC_ALL=C sort -u
+}
+# The C math functions: those of <math.h>, less the few it declares beside <stdlib.h> as MSVC's
+# does (abs, atof).
+math_functions="$(LC_ALL=C comm -23 <(declared_in math.h) <(declared_in stdlib.h))"
+# Those the project's own code calls: the undefined symbols of the objects these programs are
+# linked from, which CMake lists (a call through a DLL's import slot names it __imp_<name>).
+object_list="$build/objects-with-math.txt"
+[[ -s "$object_list" ]] || { echo "the build wrote no $object_list" >&2; exit 1; }
+mapfile -t objects < <(LC_ALL=C sort -u "$object_list")
+for object in "${objects[@]}"; do
+    [[ -f "$object" ]] || { echo "$object_list names $object, which was not built" >&2; exit 1; }
+done
+called="$(x86_64-w64-mingw32-nm -u "${objects[@]}" |
+    awk '$1 == "U" {sub(/^__imp_/, "", $2); print $2}' | LC_ALL=C sort -u)"
+math_called="$(LC_ALL=C comm -12 <(echo "$math_functions") <(echo "$called"))"
+# None would be a check that passes whatever the programs import.
+if [[ -z "$math_called" ]]; then
+    echo "no C math function found among the calls of the objects in $object_list" >&2
+    exit 1
+fi
+echo "C math functions called: $(tr '\n' ' ' <<<"$math_called")"
 for program in "${program_of[@]}"; do
     # The import table: a "DLL Name:" line, then one line per function: address, hint, name.
     imports="$(x86_64-w64-mingw32-objdump -p "$program" |
         awk '/DLL Name:/ {dll = $3} /^\t[0-9a-f]+\t +[0-9]+ +[^ ]+$/ {print dll, $NF}')"
     grep -qw malloc <<<"$imports" || { echo "no import table read from $program" >&2; exit 1; }
-    if grep -Ewi '(exp|pow)$' <<<"$imports"; then
-        echo "$(basename "$program") imports exp or pow from a DLL (above)" >&2
+    if awk 'NR == FNR {math[$1]; next} $2 in math' <(echo "$math_called") <(echo "$imports") |
+        grep .; then
+        echo "$(basename "$program") imports C math functions from a DLL (above)" >&2
         exit 1
     fi
 done
