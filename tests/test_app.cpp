@@ -53,6 +53,8 @@ private slots:
     void entries_are_shared_between_pages();
     void buttons_and_choosers_are_shared();
     void setting_a_field_from_code_updates_every_widget();
+    void unit_lists_carry_their_codes_data();
+    void unit_lists_carry_their_codes();
     void calculate_from_either_page_fills_both_data();
     void calculate_from_either_page_fills_both();
     void enter_in_an_entry_calculates();
@@ -206,6 +208,48 @@ void TestApp::buttons_and_choosers_are_shared() {
     emit zh_unit->activated(1);
     QCOMPARE(app->state().size_unit.get(), QStringLiteral("cm"));
     QCOMPARE(en_unit->currentText(), QStringLiteral("cm"));
+}
+
+void TestApp::unit_lists_carry_their_codes_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("codes");
+    const QStringList diameter{"mm", "cm"};
+    const QStringList volume{"mm³", "cm³"};
+    const QStringList growth{"mm", "cm", "mm³", "cm³"};
+    QTest::newRow("diameter, Chinese") << 0 << "結節直徑" << 0 << diameter;
+    QTest::newRow("diameter, English") << 1 << "Nodule diameter" << 0 << diameter;
+    QTest::newRow("volume, Chinese") << 0 << "結節體積" << 1 << volume;
+    QTest::newRow("volume, English") << 1 << "Nodule volume" << 1 << volume;
+    QTest::newRow("growth, Chinese") << 0 << "單位（兩次大小）" << 2 << growth;
+    QTest::newRow("growth, English") << 1 << "Unit (both sizes)" << 2 << growth;
+}
+
+void TestApp::unit_lists_carry_their_codes() {
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(int, field);
+    QFETCH(QStringList, codes);
+    const std::array<std::string FormInputs::*, 3> fields{
+        &FormInputs::size_unit, &FormInputs::volume_unit, &FormInputs::vdt_unit};
+    TextVar& var = app->state().var_of(fields[field]);
+    auto* list = find_on<QComboBox>(this->page(page), name);
+    QVERIFY(list);
+    // Each item holds its code as data, which the input state takes, never the item's text.
+    QStringList data;
+    for (int i = 0; i < list->count(); ++i) {
+        data.append(list->itemData(i).toString());
+    }
+    QCOMPARE(data, codes);
+    for (int i = codes.size() - 1; i >= 0; --i) {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+        QCOMPARE(var.get(), codes[i]);
+    }
+    // A code set by code selects its item.
+    var.set(codes.last());
+    QCOMPARE(list->currentIndex(), codes.size() - 1);
 }
 
 void TestApp::setting_a_field_from_code_updates_every_widget() {

@@ -28,8 +28,8 @@ public:
     BoolVar& var_of(bool FormInputs::*field) { return flag_vars_.at(form_field_index(field)); }
 
 private:
-    std::array<TextVar, kFormTextFields.size()> text_vars_;
-    std::array<BoolVar, kFormFlags.size()> flag_vars_;
+    std::array<TextVar, kFormTextFieldCount> text_vars_;
+    std::array<BoolVar, kFormFlagCount> flag_vars_;
 
 public:
     // The fields under the names the calculator has always given them.
