@@ -12,6 +12,8 @@
 #include "model/brock_model.h"
 
 using namespace pelmira;
+// Assigned as std::string: GCC 12 warns falsely (-Wrestrict) on some short literals.
+using namespace std::string_literals;
 
 Q_DECLARE_METATYPE(FormInputs)
 Q_DECLARE_METATYPE(std::optional<FdgUptake>)
@@ -78,29 +80,30 @@ void TestFormCodes::texts_outside_the_brock_codes_data() {
     QTest::addColumn<FormInputs>("same_as");
     QTest::addColumn<QString>("english_detail_part");
     // A type text outside the codes counts as solid in the sum but is shown as typed.
-    QTest::newRow("type in other letter case") << with([](FormInputs& in) { in.type = "Nonsolid"; })
-                                               << FormInputs{} << "; Type Nonsolid; ";
+    QTest::newRow("type in other letter case")
+        << with([](FormInputs& in) { in.type = "Nonsolid"s; }) << FormInputs{}
+        << "; Type Nonsolid; ";
     // Only "female" is a woman.
     QTest::newRow("sex in other letter case")
-        << with([](FormInputs& in) { in.sex = "Female"; }) << FormInputs{} << "; Sex Male; ";
+        << with([](FormInputs& in) { in.sex = "Female"s; }) << FormInputs{} << "; Sex Male; ";
     // Only "cm" is centimetres.
     QTest::newRow("diameter unit in other letter case")
-        << with([](FormInputs& in) { in.size_unit = "CM"; }) << FormInputs{}
+        << with([](FormInputs& in) { in.size_unit = "CM"s; }) << FormInputs{}
         << "; Size 8.0 mm diameter; ";
     // A mode other than "diameter" reads the volume fields; only "volume" adds the volume to
     // the detail line.
     QTest::newRow("size mode outside the codes") << with([](FormInputs& in) {
-        in.size_mode = "Volume";
-        in.size = "not read";
-        in.volume = "1";
-        in.volume_unit = "cm³";
-    }) << with([](FormInputs& in) { in.size = "12.407009817987"; })
+        in.size_mode = "Volume"s;
+        in.size = "not read"s;
+        in.volume = "1"s;
+        in.volume_unit = "cm³"s;
+    }) << with([](FormInputs& in) { in.size = "12.407009817987"s; })
                                                  << "; Size 12.4 mm diameter; ";
     // Only "cm³" is cubic centimetres; the unit's text is shown as typed.
     QTest::newRow("volume unit outside the codes") << with([](FormInputs& in) {
-        in.size_mode = "volume";
-        in.volume = "268.082573";
-        in.volume_unit = "cm3";
+        in.size_mode = "volume"s;
+        in.volume = "268.082573"s;
+        in.volume_unit = "cm3"s;
     }) << FormInputs{} << "; Size 8.0 mm diameter (from volume 268.083 cm3); ";
 }
 
@@ -144,17 +147,17 @@ void TestFormCodes::unknown_codes_stop_the_calculation_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::addColumn<QString>("code");
     QTest::newRow("uptake in other letter case")
-        << with([](FormInputs& in) { in.uptake = "Absent"; }) << "Absent";
+        << with([](FormInputs& in) { in.uptake = "Absent"s; }) << "Absent";
     QTest::newRow("uptake outside the codes")
-        << with([](FormInputs& in) { in.uptake = "strong"; }) << "strong";
+        << with([](FormInputs& in) { in.uptake = "strong"s; }) << "strong";
     // Even with the growth entries blank: the unit is read before them.
     QTest::newRow("growth unit outside the codes")
-        << with([](FormInputs& in) { in.vdt_unit = "inch"; }) << "inch";
+        << with([](FormInputs& in) { in.vdt_unit = "inch"s; }) << "inch";
     QTest::newRow("growth unit with entries") << with([](FormInputs& in) {
-        in.vdt_first = "8";
-        in.vdt_second = "10";
-        in.vdt_unit = "MM";
-        in.vdt_days = "90";
+        in.vdt_first = "8"s;
+        in.vdt_second = "10"s;
+        in.vdt_unit = "MM"s;
+        in.vdt_days = "90"s;
     }) << "MM";
 }
 
@@ -167,7 +170,7 @@ void TestFormCodes::unknown_codes_stop_the_calculation() {
     QCOMPARE(QString::fromStdString(unknown->code), code);
     // A Brock input error still comes first, as the Brock form is checked first.
     FormInputs bad_age = inputs;
-    bad_age.age = "0";
+    bad_age.age.assign(1, '0');
     QVERIFY(std::holds_alternative<InputError>(calculate(bad_age)));
 }
 

@@ -24,11 +24,12 @@ QString from(std::string_view text) {
 // A result of all three steps as the page of `language` shows it, with one more input whose
 // label and value would be markup if they were ever read as such.
 ResultReport page_report(Language language) {
-    const FormInputs inputs{.smoker = true,
-                            .uptake = "moderate",
-                            .vdt_first = "8",
-                            .vdt_second = "10",
-                            .vdt_days = "90"};
+    FormInputs inputs;
+    inputs.smoker = true;
+    inputs.uptake = "moderate";
+    inputs.vdt_first = "8";
+    inputs.vdt_second = "10";
+    inputs.vdt_days = "90";
     const auto outcome = calculate(inputs);
     const PageResult& page = std::get<CalculationResult>(outcome).in(language);
     const PageTexts& t = texts_for(language).page;
