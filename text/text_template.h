@@ -89,9 +89,10 @@ public:
     // The text with each place replaced by the value given for its name; a value is never
     // searched for places itself.
     template <typename... Values>
-        requires(sizeof...(Values) == kPlaces &&
-                 (std::is_convertible_v<const Values&, std::string_view> && ...))
-    std::string fill(const Values&... values) const {
+    requires(sizeof...(Values) == kPlaces &&
+             (std::is_convertible_v<const Values&, std::string_view> && ...)) std::string
+        fill(const Values&... values)
+    const {
         const std::array<std::string_view, kPlaces> given{std::string_view(values)...};
         std::size_t length = format_.size();
         for (const std::string_view value : given) {

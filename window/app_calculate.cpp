@@ -16,7 +16,14 @@
 namespace pelmira {
 
 Reading<double> App::_get_size_mm() const {
-    return size_mm_from(state_.inputs());
+    // Only the size fields are read.
+    FormInputs size;
+    size.size_mode = state_.size_mode.get().toStdString();
+    size.size = state_.size_var.get().toStdString();
+    size.size_unit = state_.size_unit.get().toStdString();
+    size.volume = state_.vol_var.get().toStdString();
+    size.volume_unit = state_.vol_unit.get().toStdString();
+    return size_mm_from(size);
 }
 
 void App::on_calc() {
