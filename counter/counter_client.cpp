@@ -28,6 +28,18 @@ public:
     }
 };
 
+#if defined(__MINGW32__)
+// With MinGW, a thread that ends frees its thread_local storage before it runs the destructors of
+// the objects in it. Qt keeps the JIT stack of its regular expressions in such an object, and the
+// counter's thread uses regular expressions (Qt's own, as it loads its TLS plugins there or
+// matches the proxy's exceptions): as that thread ends, the destructor reads freed memory and
+// faults in the thread's exit callbacks. Under Wine the fault is caught there, but it leaves the
+// runtime's thread-key lock taken, and the program then hangs for ever in its last clean-up after
+// main. Without the JIT, Qt never makes that stack. Set before main, so before Qt reads the
+// setting at its first regular expression.
+[[maybe_unused]] const bool regexp_jit_off = qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+
 bool usable_endpoint(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() &&
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));

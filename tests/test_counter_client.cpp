@@ -67,11 +67,16 @@ bool ping(std::optional<long long>& total) {
 // own are invisible to it).
 class Moment {
 public:
+    Moment() = default;
+    Moment(const Moment&) = delete;
+    Moment& operator=(const Moment&) = delete;
+    // Every use from another thread is made under the lock, so taking it here orders the last
+    // one before the moment goes. The join of that thread orders it too, but through Qt's locks.
+    ~Moment() { const std::lock_guard lock(mutex_); }
+
     void give() {
-        {
-            const std::lock_guard lock(mutex_);
-            given_ = true;
-        }
+        const std::lock_guard lock(mutex_);
+        given_ = true;
         changed_.notify_all();
     }
     bool take() {
@@ -122,6 +127,7 @@ private slots:
     void window_usage_lines_data();
     void window_usage_lines();
     void window_closed_while_pending();
+    void quitting_while_pending_data();
     void quitting_while_pending();
 
 private:
@@ -496,13 +502,25 @@ void TestCounterClient::window_closed_while_pending() {
     QCOMPARE(server_.requests.size(), 1);
 }
 
+void TestCounterClient::quitting_while_pending_data() {
+    QTest::addColumn<QByteArray>("scheme");
+    QTest::newRow("http") << QByteArray("http");
+    // The program's first TLS use: the counter's own thread loads Qt's TLS plugins, matching
+    // their file names with regular expressions there, and that thread ends before the program
+    // does. The silent server never answers the handshake.
+    QTest::newRow("https") << QByteArray("https");
+}
+
 void TestCounterClient::quitting_while_pending() {
     // A helper program builds the window against a server that never answers and quits 300 ms
     // later, while the request is still pending.
+    QFETCH(QByteArray, scheme);
     server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    QByteArray endpoint = server_.base_url() + "/silent";
+    endpoint.replace(0, endpoint.indexOf(':'), scheme);
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PELMIRA_COUNTER_URL", server_.base_url() + "/silent");
+    environment.insert("PELMIRA_COUNTER_URL", QString::fromLatin1(endpoint));
     environment.insert("HOME", home_.path());
     environment.insert("APPDATA", home_.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -524,12 +542,17 @@ void TestCounterClient::quitting_while_pending() {
     QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardError()), QString());
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), 0);
-    QCOMPARE(server_.requests.size(), 1);  // the request really was pending
+    // Over plain http the request was sent and still pending; over https the server never
+    // answers the handshake, so nothing is ever sent.
+    QCOMPARE(server_.requests.size(), scheme == "http" ? 1 : 0);
     const QByteArray report = helper.readAllStandardOutput().trimmed();
     qInfo("helper ran %lld ms in all; %s", static_cast<long long>(elapsed), report.constData());
     // Generous: start-up, the 300 ms and the end together. Not waiting for the 4 s time-out is
-    // what counts.
-    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    // what counts. Over https the end first waits for the counter's thread to finish setting up
+    // TLS (the system's certificates; over a second under Wine), so only the http row is timed.
+    if (scheme == "http") {
+        QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    }
 }
 
 QTEST_MAIN(TestCounterClient)

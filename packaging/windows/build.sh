@@ -143,11 +143,9 @@ trap 'status=$?; WINEPREFIX="$windows_build/wine-tests" wineserver --kill >/dev/
 wineserver --persistent
 wine cmd /c exit >/dev/null 2>&1
 tests_passed=true
-# Under Wine a test now and then fails for Wine's own reasons (a process that does not end once
-# its cases have passed, a local request slower than the test allows): a failed test runs once
-# more, so that only a failure that comes again fails the build.
-ctest --test-dir "$build" --verbose --timeout 600 -j"$(nproc)" --repeat until-pass:2 \
-    >"$test_log" 2>&1 || tests_passed=false
+# Each test runs once: a failure under Wine is a failure, never retried away.
+ctest --test-dir "$build" --verbose --timeout 600 -j"$(nproc)" >"$test_log" 2>&1 ||
+    tests_passed=false
 grep -E '^ *[0-9]+/[0-9]+ Test +#|tests passed' "$test_log"
 grep -E '^[0-9]+: SKIP' "$test_log" | sed 's/^[0-9]*: /  /' || true
 if [[ $tests_passed != true ]]; then
