@@ -26,10 +26,10 @@ QString from(std::string_view text) {
 ResultReport page_report(Language language) {
     FormInputs inputs;
     inputs.smoker = true;
-    inputs.uptake = "moderate";
-    inputs.vdt_first = "8";
-    inputs.vdt_second = "10";
-    inputs.vdt_days = "90";
+    inputs.uptake = std::string(code::moderate);
+    inputs.vdt_first = std::string("8");
+    inputs.vdt_second = std::string("10");
+    inputs.vdt_days = std::string("90");
     const auto outcome = calculate(inputs);
     const PageResult& page = std::get<CalculationResult>(outcome).in(language);
     const PageTexts& t = texts_for(language).page;
