@@ -55,6 +55,15 @@ std::vector<RecordedInput> recorded_inputs(Language language, const BrockInputs&
     return recorded;
 }
 
+// The volume fields' volume in cubic millimetres (times 1000 in cm³).
+Reading<double> volume_mm3_from(const FormInputs& form) {
+    const Reading<double> volume = read_decimal(form.volume);
+    if (volume && volume_unit_from_code(form.volume_unit) == VolumeUnit::cm3) {
+        return Reading<double>::success(volume.value() * kCm3ToMm3);
+    }
+    return volume;
+}
+
 }  // namespace
 
 Reading<double> size_mm_from(const FormInputs& form) {
@@ -65,14 +74,11 @@ Reading<double> size_mm_from(const FormInputs& form) {
         }
         return diameter;
     }
-    const Reading<double> volume = read_decimal(form.volume);
-    if (!volume) {
-        return volume;
+    const Reading<double> volume_mm3 = volume_mm3_from(form);
+    if (!volume_mm3) {
+        return volume_mm3;
     }
-    const double volume_mm3 = volume_unit_from_code(form.volume_unit) == VolumeUnit::cm3
-                                  ? volume.value() * kCm3ToMm3
-                                  : volume.value();
-    return Reading<double>::success(volume_to_equiv_diameter_mm(volume_mm3));
+    return Reading<double>::success(volume_to_equiv_diameter_mm(volume_mm3.value()));
 }
 
 std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
@@ -103,6 +109,11 @@ std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
         return InputError{bilingual_error(&ErrorTexts::count_out_of_range), &FormInputs::count};
     }
 
+    std::optional<double> volume_mm3;
+    if (reads_volume(mode)) {
+        // It read successfully, since the size came from it.
+        volume_mm3 = volume_mm3_from(form).value();
+    }
     std::optional<VolumeNote> volume;
     if (mode == SizeMode::volume) {
         // The volume as typed; it read successfully, since volume mode took the size from it.
@@ -114,6 +125,7 @@ std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
                        .emphysema = form.emphysema,
                        .size_mm = size_mm.value(),
                        .volume = std::move(volume),
+                       .volume_mm3 = volume_mm3,
                        .type = nodule_type_from_code(form.type),
                        .upper_lobe = form.upper_lobe,
                        .count = count.value(),

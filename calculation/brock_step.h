@@ -34,6 +34,8 @@ struct BrockInputs {
     bool emphysema;
     double size_mm;
     std::optional<VolumeNote> volume;  // only in volume mode
+    // The volume the size came from, in cubic millimetres, where the size mode reads the volume.
+    std::optional<double> volume_mm3;
     NoduleTypeChoice type;
     bool upper_lobe;
     long long count;

@@ -69,4 +69,17 @@ std::optional<UptakeChoice> uptake_from_code(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<PatientRisk> patient_risk_from_code(std::string_view text) {
+    if (text == code::unspecified) {
+        return PatientRisk::unspecified;
+    }
+    if (text == code::low) {
+        return PatientRisk::low;
+    }
+    if (text == code::high) {
+        return PatientRisk::high;
+    }
+    return std::nullopt;
+}
+
 }  // namespace pelmira

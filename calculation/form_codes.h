@@ -30,6 +30,9 @@ inline constexpr std::string_view absent = "absent";
 inline constexpr std::string_view faint = "faint";
 inline constexpr std::string_view moderate = "moderate";
 inline constexpr std::string_view intense = "intense";
+inline constexpr std::string_view unspecified = "unspecified";
+inline constexpr std::string_view low = "low";
+inline constexpr std::string_view high = "high";
 }  // namespace code
 
 enum class Sex { male, female };
@@ -71,5 +74,9 @@ struct UptakeChoice {
     std::optional<FdgUptake> uptake;  // none: PET-CT not done
 };
 std::optional<UptakeChoice> uptake_from_code(std::string_view text);
+
+// The patient's risk for the follow-up of an incidental nodule; none for any other text.
+enum class PatientRisk { unspecified, low, high };
+std::optional<PatientRisk> patient_risk_from_code(std::string_view text);
 
 }  // namespace pelmira

@@ -14,6 +14,7 @@ constexpr std::array kTypeCodes{code::solid, code::part_solid, code::nonsolid};
 constexpr std::array kUptakeCodes{code::not_done, code::absent, code::faint, code::moderate,
                                   code::intense};
 constexpr std::array kGrowthUnitCodes{code::mm, code::cm, code::mm3, code::cm3};
+constexpr std::array kPatientRiskCodes{code::unspecified, code::low, code::high};
 }  // namespace
 
 const std::array<FormTextField, kFormTextFieldCount> kFormTextFields{{
@@ -31,6 +32,7 @@ const std::array<FormTextField, kFormTextFieldCount> kFormTextFields{{
     {&FormInputs::vdt_second, {}},
     {&FormInputs::vdt_unit, kGrowthUnitCodes},
     {&FormInputs::vdt_days, {}},
+    {&FormInputs::fleischner_risk, kPatientRiskCodes},
 }};
 
 const std::array<bool FormInputs::*, kFormFlagCount> kFormFlags{

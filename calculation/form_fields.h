@@ -20,7 +20,7 @@ struct FormTextField {
     std::span<const std::string_view> codes;
 };
 
-inline constexpr std::size_t kFormTextFieldCount = 14;
+inline constexpr std::size_t kFormTextFieldCount = 15;
 inline constexpr std::size_t kFormFlagCount = 6;
 
 // The text fields: entries and choices.

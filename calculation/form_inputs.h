@@ -33,6 +33,8 @@ struct FormInputs {
     std::string vdt_second;
     std::string vdt_unit{code::mm};
     std::string vdt_days;
+    // Follow-up of an incidental nodule.
+    std::string fleischner_risk{code::unspecified};
 };
 
 }  // namespace pelmira

@@ -15,8 +15,8 @@
 
 namespace pelmira {
 
-enum class Step { brock, herder, growth };
-inline constexpr std::array kSteps{Step::brock, Step::herder, Step::growth};
+enum class Step { brock, herder, growth, fleischner };
+inline constexpr std::array kSteps{Step::brock, Step::herder, Step::growth, Step::fleischner};
 inline constexpr std::size_t kStepCount = kSteps.size();
 
 constexpr std::size_t step_index(Step step) {

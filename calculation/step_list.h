@@ -6,6 +6,7 @@
 #include <array>
 
 #include "calculation/brock_step.h"
+#include "calculation/fleischner_step.h"
 #include "calculation/form_inputs.h"
 #include "calculation/growth_step.h"
 #include "calculation/herder_step.h"
@@ -22,6 +23,7 @@ inline constexpr std::array<StepDefinition, kStepCount> kStepList{{
     {Step::brock, run_brock_step},
     {Step::herder, run_herder_step},
     {Step::growth, run_growth_step},
+    {Step::fleischner, run_fleischner_step},
 }};
 
 // Every step once, in the page's order.

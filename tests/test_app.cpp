@@ -405,7 +405,7 @@ void TestApp::about_boxes() {
     QCOMPARE(messages[0].kind, MessageKind::information);
     QCOMPARE(messages[0].title, title);
     const QStringList lines = messages[0].text.split('\n');
-    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.size(), 8);
     QCOMPARE(lines.first(), first_line);
     QCOMPARE(lines.last(), last_line);
     // The Brock paper and the guideline, then the sources of the steps after the Brock estimate.
@@ -417,6 +417,7 @@ void TestApp::about_boxes() {
     QVERIFY(lines[4].startsWith(QStringLiteral("  • Herder GJ, et al. Chest 2005;128:2490–2496")));
     QVERIFY(lines[5].startsWith(
         QStringLiteral("  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54")));
+    QVERIFY(lines[6].startsWith(QStringLiteral("  • MacMahon H, et al. Radiology 2017;284:228–243")));
     // Without a language code the Chinese box is shown.
     app->on_about();
     QCOMPARE(messages[1].title, QStringLiteral("關於/來源"));
@@ -622,13 +623,15 @@ void TestApp::keyboard_goes_from_field_to_field() {
                              find_on<QCheckBox>(page, "胸腔外癌症病史（診斷已超過 5 年）"),
                              find_on<QRadioButton>(page, "未做 PET-CT")};
     const QList<QPushButton*> calculate_buttons = calculate_buttons_of(page);
-    QCOMPARE(calculate_buttons.size(), 3);
+    QCOMPARE(calculate_buttons.size(), 4);
     expected += {calculate_buttons[1],
                  find_on<QLineEdit>(page, "前次大小"),
                  find_on<QLineEdit>(page, "本次大小"),
                  find_on<QComboBox>(page, "單位（兩次大小）"),
                  find_on<QLineEdit>(page, "間隔（天）"),
-                 calculate_buttons[2]};
+                 calculate_buttons[2],
+                 find_on<QRadioButton>(page, "未指定"),
+                 calculate_buttons[3]};
     if (!pelmira::build::credit_url.empty()) {
         expected.append(find_on<LinkLabel>(page, "Provided by YTer Orvessa"));
     }
@@ -705,7 +708,7 @@ void TestApp::result_is_copied() {
             lines.append(label);
         }
     }
-    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.size(), 12);
     QCOMPARE(lines[0]->text(), first_line);
 
     if (by_shortcut) {
@@ -727,7 +730,9 @@ void TestApp::result_is_copied() {
     }
     // The program, its version and the local time first; the page's disclaimer last.
     const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
-    QCOMPARE(copied.size(), 1 + 4 + 1);
+    // The Brock lines (the detail has two), then the follow-up's (its advice has two: the risk
+    // is not given).
+    QCOMPARE(copied.size(), 1 + 4 + 4 + 1);
     const QString version = QRegularExpression::escape(
         QString::fromUtf8(pelmira::build::version.data(), pelmira::build::version.size()));
     const QRegularExpression first(QStringLiteral("^Pelmira ") + version +
@@ -741,6 +746,8 @@ void TestApp::result_is_copied() {
     QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 120);
     QCOMPARE(copied.mid(1, 4).join('\n'),
              lines[0]->text() + "\n" + lines[1]->text() + "\n" + lines[2]->text());
+    QCOMPARE(copied.mid(5, 4).join('\n'),
+             lines[9]->text() + "\n" + lines[10]->text() + "\n" + lines[11]->text());
     QCOMPARE(copied.last(), page == 0 ? QStringLiteral("本評估僅做為一般性參考，無法取代臨床判斷。")
                                       : QStringLiteral("This assessment is for general reference "
                                                        "only and does not replace clinical "

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "calculation/brock_step.h"
 #include "calculation/calculation.h"
@@ -1030,16 +1031,21 @@ void TestCalculation::recorded_inputs() {
     QFETCH(FormInputs, inputs);
     QFETCH(QStringList, zh);
     QFETCH(QStringList, en);
+    // Every row leaves the follow-up's risk unspecified, the last input of the record.
+    zh << "病人風險\t未指定";
+    en << "Patient risk\tNot specified";
     const auto outcome = calculate(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(recorded(r.zh), zh);
     QCOMPARE(recorded(r.en), en);
-    // The record beside the lines: each value as the page's detail lines word it.
+    // The record beside the lines: each value as the page's detail lines word it. The last, the
+    // follow-up's risk, no detail line repeats: its advice line is the one of that risk.
     for (const PageResult* page : {&r.zh, &r.en}) {
         const QString details = QString::fromStdString(page->of(Step::brock).detail + '\n' +
                                                        page->of(Step::herder).detail + '\n' +
                                                        page->of(Step::growth).detail);
-        for (const RecordedInput& input : page->inputs) {
+        for (const RecordedInput& input :
+             std::span(page->inputs).first(page->inputs.size() - 1)) {
             const QString value = QString::fromStdString(input.value);
             QVERIFY2(details.contains(value), qPrintable(value + " / " + details));
         }

@@ -30,7 +30,9 @@ constexpr std::array kPathwayLines = {"herder_result_line", "herder_advice_line"
 // Every result line of a page, in the order of the page.
 constexpr std::array kAllLines = {"result_line",        "advice_line",        "detail_line",
                                   "herder_result_line", "herder_advice_line", "herder_detail_line",
-                                  "growth_result_line", "growth_advice_line", "growth_detail_line"};
+                                  "growth_result_line", "growth_advice_line", "growth_detail_line",
+                                  "fleischner_result_line", "fleischner_advice_line",
+                                  "fleischner_detail_line"};
 
 }  // namespace
 
@@ -213,7 +215,7 @@ void TestPathwayWindow::every_calculate_button_fills_every_step_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("button");
     for (int page : {0, 1}) {
-        for (int button : {0, 1, 2}) {
+        for (int button : {0, 1, 2, 3}) {
             const QByteArray name = QByteArray(page == 0 ? "Chinese" : "English") +
                                     " page, button " + QByteArray::number(button + 1);
             QTest::newRow(name.constData()) << page << button;
@@ -227,7 +229,7 @@ void TestPathwayWindow::every_calculate_button_fills_every_step() {
     fill_every_step();
     app->notebook->setCurrentIndex(page);
     const QList<QPushButton*> buttons = calculate_buttons_of(this->page(page));
-    QCOMPARE(buttons.size(), 3);
+    QCOMPARE(buttons.size(), 4);
     buttons[button]->click();
     QVERIFY(messages.isEmpty());
     QCOMPARE(line(0, "herder_result_line"), QStringLiteral("PET-CT 後惡性風險（Herder）：52.92%"));
@@ -361,7 +363,7 @@ void TestPathwayWindow::reset_restores_the_pathway_defaults() {
 
 void TestPathwayWindow::copy_takes_every_step_in_order() {
     fill_every_step();
-    // The growth lines only: PET-CT not done leaves the middle step out of the copy.
+    // The growth and follow-up lines only: PET-CT not done leaves that step out of the copy.
     app->state().uptake_var.set("not-done");
     app->on_calc();
     QAction* copy = nullptr;
@@ -378,7 +380,7 @@ void TestPathwayWindow::copy_takes_every_step_in_order() {
             expected.append(line(1, name));
         }
     }
-    QCOMPARE(expected.size(), 6);
+    QCOMPARE(expected.size(), 9);
     // Between the record's first line and the disclaimer.
     QStringList copied_lines = QGuiApplication::clipboard()->text().split('\n');
     QVERIFY(copied_lines.size() > 2);
@@ -395,8 +397,9 @@ void TestPathwayWindow::copy_takes_every_step_in_order() {
     const qsizetype brock = copied.indexOf(QStringLiteral("\nEstimated malignancy risk: "));
     const qsizetype herder = copied.indexOf(QStringLiteral("Malignancy risk after PET-CT"));
     const qsizetype growth = copied.indexOf(QStringLiteral("Volume doubling time (VDT): "));
-    QVERIFY(brock > 0 && brock < herder && herder < growth);
-    QVERIFY(copied.contains(line(1, "growth_detail_line") + "\nThis assessment"));
+    const qsizetype follow_up = copied.indexOf(QStringLiteral("Fleischner 2017: "));
+    QVERIFY(brock > 0 && brock < herder && herder < growth && growth < follow_up);
+    QVERIFY(copied.contains(line(1, "fleischner_detail_line") + "\nThis assessment"));
 }
 
 void TestPathwayWindow::fields_are_named_for_screen_readers() {

@@ -57,13 +57,16 @@ void TestResultAnnouncement::calculate_announces_the_result() {
     app->on_calc();
     named.clear();
     app->on_calc();
-    // Only the lines with a result: the steps after the Brock estimate have none yet.
-    QCOMPARE(named.size(), 2);
+    // Only the lines with a result: of the steps after the Brock estimate only the follow-up,
+    // which needs no inputs of its own, has one yet.
+    QCOMPARE(named.size(), 4);
     QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), QStringLiteral("惡性風險估計：1.62%"));
     QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
+             QStringLiteral("Fleischner 2017：實性，單一，6–8 mm"));
+    QCOMPARE(qobject_cast<QLabel*>(named[2])->text(),
              QStringLiteral("Estimated malignancy risk: 1.62%"));
 
-    // With a result for every step, each page's three result lines in page order.
+    // With a result for every step, each page's four result lines in page order.
     app->state().uptake_var.set("absent");
     app->state().vdt_first_var.set("8");
     app->state().vdt_second_var.set("8");
@@ -71,10 +74,11 @@ void TestResultAnnouncement::calculate_announces_the_result() {
     app->on_calc();
     named.clear();
     app->on_calc();
-    QCOMPARE(named.size(), 6);
+    QCOMPARE(named.size(), 8);
     QVERIFY(qobject_cast<QLabel*>(named[1])->text().startsWith(QStringLiteral("PET-CT 後")));
     QVERIFY(qobject_cast<QLabel*>(named[2])->text().startsWith(QStringLiteral("體積未增加")));
-    QVERIFY(qobject_cast<QLabel*>(named[5])->text().startsWith(QStringLiteral("No volume")));
+    QVERIFY(qobject_cast<QLabel*>(named[3])->text().startsWith(QStringLiteral("Fleischner")));
+    QVERIFY(qobject_cast<QLabel*>(named[6])->text().startsWith(QStringLiteral("No volume")));
 }
 
 void TestResultAnnouncement::out_of_date_notice_is_announced() {

@@ -244,13 +244,14 @@ void TestScrollPage::content_takes_the_viewport_width() {
 
 void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     ScrollPage* page = zh_page();
-    // Every step has a result, so the last line of the page's results is the growth detail.
+    // Every step has a result; the last line of the page's results is the follow-up's detail.
     app->state().uptake_var.set("intense");
     app->state().vdt_first_var.set("8");
     app->state().vdt_second_var.set("9");
     app->state().vdt_days_var.set("365");
     app->on_calc();
-    const QString detail_text = page_line(app->notebook->widget(0), "growth_detail_line")->text();
+    const QString detail_text =
+        page_line(app->notebook->widget(0), "fleischner_detail_line")->text();
     QVERIFY(!detail_text.isEmpty());
     // The lines kept their room for the results, and any longer text has been laid out by now:
     // the scroll range is the page's.

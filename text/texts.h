@@ -81,6 +81,13 @@ struct PageTexts {
     Text later_size_label;
     Text growth_unit_label;
     Text interval_label;
+    // The section on the follow-up of an incidental nodule.
+    Text heading_fleischner;
+    Text fleischner_caption;
+    Text fleischner_risk_label;
+    Text risk_unspecified;
+    Text risk_low;
+    Text risk_high;
     // Into the record: the print button (Copy is named by copy_result), and the first line of
     // the copied text and of the printed report, with the date as YYYY-MM-DD and the time as
     // HH:MM.
@@ -137,6 +144,23 @@ struct GrowthWording {
     TextTemplate<"v1", "v2", "days"> detail;
 };
 
+// The follow-up of an incidental nodule: the result line with the nodule's type, number and size
+// class, each recommendation, the advice for one risk, and the detail with its notes.
+struct FleischnerWording {
+    TextTemplate<"type", "number", "size"> result;
+    Text type_solid, type_part_solid, type_ground_glass;
+    Text single, multiple;
+    Text size_below_6_mm, size_6_to_8_mm, size_above_8_mm, size_from_6_mm;
+    Text size_below_100_mm3, size_100_to_250_mm3, size_above_250_mm3, size_from_100_mm3;
+    Text none, optional_12_months, single_mid_low, single_mid_high, single_large, multiple_low,
+        multiple_high, ground_glass_large, part_solid_large, multiple_subsolid_small,
+        multiple_subsolid_large;
+    TextTemplate<"advice"> low_risk, high_risk;
+    TextTemplate<"r"> detail_diameter;
+    Text detail_volume;
+    Text note_age, note_part_solid;
+};
+
 // This language's half of each input error; a reader's failure repeats the field's text as
 // typed.
 struct ErrorTexts {
@@ -156,6 +180,7 @@ struct LanguageTexts {
     BrockWording brock;
     HerderWording herder;
     GrowthWording growth;
+    FleischnerWording fleischner;
     ErrorTexts errors;
     UsageTexts usage;
 };

@@ -66,6 +66,15 @@ constinit const LanguageTexts kEnglishTexts{
             .later_size_label = "Later size",
             .growth_unit_label = "Unit (both sizes)",
             .interval_label = "Interval (days)",
+            .heading_fleischner = "Follow-up of an incidental nodule: Fleischner 2017",
+            .fleischner_caption = "Uses the nodule size, type and count above; the size should be "
+                                  "the mean of the long and short axes. Not for lung cancer "
+                                  "screening, or for patients with a known primary cancer or "
+                                  "immunosuppression.",
+            .fleischner_risk_label = "Patient risk",
+            .risk_unspecified = "Not specified",
+            .risk_low = "Low: minimal or no smoking history and no other risk factors",
+            .risk_high = "High: smoking history or other risk factors",
             .print_button = "Print…",
             .record_first_line = "Pelmira {version}, {date} {time}",
             .logo_missing = "[logo.* not found]\nTried: {path}",
@@ -87,6 +96,8 @@ constinit const LanguageTexts kEnglishTexts{
                 "uptake on PET-CT).\n"
                 "  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54 (BTS pulmonary "
                 "nodule guideline 2015; volume doubling time).\n"
+                "  • MacMahon H, et al. Radiology 2017;284:228–243 (Fleischner Society 2017 "
+                "guideline for incidental pulmonary nodules).\n"
                 "Disclaimer: This tool is for decision support only.",
             .window_title = "Pulmonary Nodule Malignancy Risk (Brock)",
             .error_box_title = "Input error",
@@ -147,6 +158,46 @@ constinit const LanguageTexts kEnglishTexts{
             .advice_over_600 =
                 "BTS: VDT over 600 days. Consider continued surveillance or discharge.",
             .detail = "Earlier {v1} mm³; later {v2} mm³; interval {days} days.",
+        },
+    .fleischner =
+        {
+            .result = "Fleischner 2017: {type}, {number}, {size}",
+            .type_solid = "solid",
+            .type_part_solid = "part-solid",
+            .type_ground_glass = "ground-glass",
+            .single = "single",
+            .multiple = "multiple",
+            .size_below_6_mm = "<6 mm",
+            .size_6_to_8_mm = "6–8 mm",
+            .size_above_8_mm = ">8 mm",
+            .size_from_6_mm = "≥6 mm",
+            .size_below_100_mm3 = "<100 mm³",
+            .size_100_to_250_mm3 = "100–250 mm³",
+            .size_above_250_mm3 = ">250 mm³",
+            .size_from_100_mm3 = "≥100 mm³",
+            .none = "No routine follow-up.",
+            .optional_12_months = "Optional CT at 12 months.",
+            .single_mid_low = "CT at 6–12 months, then consider CT at 18–24 months.",
+            .single_mid_high = "CT at 6–12 months, then CT at 18–24 months.",
+            .single_large = "Consider CT at 3 months, PET-CT, or tissue sampling.",
+            .multiple_low = "CT at 3–6 months, then consider CT at 18–24 months.",
+            .multiple_high = "CT at 3–6 months, then CT at 18–24 months.",
+            .ground_glass_large =
+                "CT at 6–12 months to confirm persistence, then CT every 2 years until 5 years.",
+            .part_solid_large = "CT at 3–6 months to confirm persistence. If unchanged and the "
+                                "solid component remains <6 mm, annual CT for 5 years.",
+            .multiple_subsolid_small = "CT at 3–6 months. If stable, consider CT at 2 and 4 years.",
+            .multiple_subsolid_large =
+                "CT at 3–6 months. Subsequent management based on the most suspicious nodule(s).",
+            .low_risk = "Low risk: {advice}",
+            .high_risk = "High risk: {advice}",
+            .detail_diameter = "Mean diameter rounded to the nearest mm: {r} mm.",
+            .detail_volume = "Grouped by volume (mm³).",
+            .note_age =
+                "Note: the Fleischner guideline does not apply to patients younger than 35.",
+            .note_part_solid =
+                "Note: a persistent part-solid nodule whose solid component is ≥6 mm is highly "
+                "suspicious.",
         },
     .errors =
         {

@@ -64,6 +64,13 @@ constinit const LanguageTexts kChineseTexts{
             .later_size_label = "本次大小",
             .growth_unit_label = "單位（兩次大小）",
             .interval_label = "間隔（天）",
+            .heading_fleischner = "偶發結節的追蹤：Fleischner 2017",
+            .fleischner_caption = "使用上方的結節大小、型態與數量；大小應為長短軸的平均值。"
+                                  "不適用於肺癌篩檢、已知原發癌症或免疫功能低下的病人。",
+            .fleischner_risk_label = "病人風險",
+            .risk_unspecified = "未指定",
+            .risk_low = "低風險：極少或沒有吸菸史及其他危險因子",
+            .risk_high = "高風險：有吸菸史或其他危險因子",
             .print_button = "列印…",
             .record_first_line = "Pelmira {version}，{date} {time}",
             .logo_missing = "[logo.* not found]\nTried: {path}",
@@ -84,6 +91,8 @@ constinit const LanguageTexts kChineseTexts{
                 "攝取）。\n"
                 "  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54（BTS "
                 "肺結節指南 2015；體積倍增時間）。\n"
+                "  • MacMahon H, et al. Radiology 2017;284:228–243（Fleischner 學會 2017 "
+                "偶發肺結節指引）。\n"
                 "注意：本工具僅供臨床決策輔助。",
             .window_title = "Brock (PanCan) 肺結節惡性風險計算器",
             .error_box_title = "輸入錯誤",
@@ -140,6 +149,41 @@ constinit const LanguageTexts kChineseTexts{
             .advice_400_to_600 = "BTS：VDT 400–600 天。與病人討論切片或持續 CT 追蹤。",
             .advice_over_600 = "BTS：VDT 超過 600 天。考慮持續追蹤或結束追蹤。",
             .detail = "前次 {v1} mm³；本次 {v2} mm³；間隔 {days} 天。",
+        },
+    .fleischner =
+        {
+            .result = "Fleischner 2017：{type}，{number}，{size}",
+            .type_solid = "實性",
+            .type_part_solid = "部份實性",
+            .type_ground_glass = "毛玻璃",
+            .single = "單一",
+            .multiple = "多發",
+            .size_below_6_mm = "<6 mm",
+            .size_6_to_8_mm = "6–8 mm",
+            .size_above_8_mm = ">8 mm",
+            .size_from_6_mm = "≥6 mm",
+            .size_below_100_mm3 = "<100 mm³",
+            .size_100_to_250_mm3 = "100–250 mm³",
+            .size_above_250_mm3 = ">250 mm³",
+            .size_from_100_mm3 = "≥100 mm³",
+            .none = "不需常規追蹤。",
+            .optional_12_months = "可選擇於 12 個月時 CT 追蹤。",
+            .single_mid_low = "6–12 個月時 CT，之後考慮 18–24 個月時 CT。",
+            .single_mid_high = "6–12 個月時 CT，之後 18–24 個月時 CT。",
+            .single_large = "考慮 3 個月時 CT、PET-CT 或組織取樣。",
+            .multiple_low = "3–6 個月時 CT，之後考慮 18–24 個月時 CT。",
+            .multiple_high = "3–6 個月時 CT，之後 18–24 個月時 CT。",
+            .ground_glass_large = "6–12 個月時 CT 確認持續存在，之後每 2 年 CT，直到滿 5 年。",
+            .part_solid_large =
+                "3–6 個月時 CT 確認持續存在；若無變化且實性部分仍小於 6 mm，每年 CT，共 5 年。",
+            .multiple_subsolid_small = "3–6 個月時 CT；若穩定，考慮於 2 年及 4 年時 CT。",
+            .multiple_subsolid_large = "3–6 個月時 CT；之後依最可疑的結節處理。",
+            .low_risk = "低風險：{advice}",
+            .high_risk = "高風險：{advice}",
+            .detail_diameter = "平均直徑四捨五入為 {r} mm。",
+            .detail_volume = "依體積（mm³）分組。",
+            .note_age = "注意：Fleischner 指引不適用於 35 歲以下的病人。",
+            .note_part_solid = "注意：持續存在、實性部分 ≥6 mm 的部份實性結節應視為高度可疑。",
         },
     .errors =
         {

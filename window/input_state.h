@@ -53,6 +53,7 @@ public:
     TextVar& vdt_second_var = var_of(&FormInputs::vdt_second);
     TextVar& vdt_unit = var_of(&FormInputs::vdt_unit);
     TextVar& vdt_days_var = var_of(&FormInputs::vdt_days);
+    TextVar& fleischner_risk_var = var_of(&FormInputs::fleischner_risk);
 
 signals:
     // A field changed, through any widget on either page or by code.

@@ -115,6 +115,15 @@ int growth_fields(SectionForm& f, int row) {
     return row;
 }
 
+int fleischner_fields(SectionForm& f, int row) {
+    const PageTexts& t = f.texts;
+    return f.grid.radio_column(row, t.fleischner_risk_label,
+                               &f.state.var_of(&FormInputs::fleischner_risk),
+                               {{t.risk_unspecified, code::unspecified},
+                                {t.risk_low, code::low},
+                                {t.risk_high, code::high}});
+}
+
 }  // namespace
 
 const std::array<StepSection, kStepCount> kStepSections{{
@@ -141,6 +150,16 @@ const std::array<StepSection, kStepCount> kStepSections{{
      .advice_lines = 1,
      .detail_lines = 1,
      .name_prefix = "growth_",
+     .page_actions = false},
+    // The advice keeps two lines, as the advice for both risks takes; the detail its rounding
+    // line and two notes.
+    {.step = Step::fleischner,
+     .heading = &PageTexts::heading_fleischner,
+     .caption = &PageTexts::fleischner_caption,
+     .fields = fleischner_fields,
+     .advice_lines = 2,
+     .detail_lines = 3,
+     .name_prefix = "fleischner_",
      .page_actions = false},
 }};
 

@@ -1,0 +1,34 @@
+// The follow-up of an incidental nodule (Fleischner 2017): from the Brock form's size, type and
+// count, as the Brock step has read and checked them, and the patient's risk, the size class and
+// the recommended follow-up; its lines and its inputs for the record. Due whenever the Brock
+// estimate is, and adds no input error of its own.
+#pragma once
+
+#include "calculation/brock_step.h"
+#include "calculation/form_codes.h"
+#include "calculation/form_inputs.h"
+#include "calculation/step.h"
+#include "model/fleischner_model.h"
+#include "text/language.h"
+
+namespace pelmira {
+
+// Everything the follow-up lines show.
+struct FleischnerFigures {
+    FleischnerType type;
+    bool multiple;
+    FleischnerSize size;
+    // The diameter rounded to whole millimetres, or none where the size class came from the
+    // volume.
+    std::optional<double> rounded_mm;
+    PatientRisk risk;
+    double age;
+};
+
+FleischnerFigures fleischner_figures(const BrockInputs& brock, PatientRisk risk);
+StepLines word_fleischner(Language language, const FleischnerFigures& figures);
+
+// A risk code outside its list is no answer at all.
+StepOutcome run_fleischner_step(const FormInputs& form, const BrockInputs& brock);
+
+}  // namespace pelmira
