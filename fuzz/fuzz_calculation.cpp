@@ -393,6 +393,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool unit_listed =
         in.vdt_unit == "mm" || in.vdt_unit == "cm" || in.vdt_unit == "mm³" || in.vdt_unit == "cm³";
     const bool codes_listed = uptake_listed && unit_listed;
+    // The follow-up's risk is read last, after the growth entries.
+    const bool risk_listed = in.fleischner_risk == "unspecified" || in.fleischner_risk == "low" ||
+                             in.fleischner_risk == "high";
     const std::optional<std::string> growth_failure =
         brock_fine && !model_fails && codes_listed && growth_given ? growth_error(in)
                                                                    : std::nullopt;
@@ -437,11 +440,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (const auto* unknown = std::get_if<UnknownCode>(&outcome)) {
-        PELMIRA_FUZZ_CHECK(!model_fails && !codes_listed);
-        PELMIRA_FUZZ_CHECK(unknown->code == (uptake_listed ? in.vdt_unit : in.uptake));
+        PELMIRA_FUZZ_CHECK(!model_fails && (!codes_listed || (!growth_failure && !risk_listed)));
+        PELMIRA_FUZZ_CHECK(unknown->code == (!uptake_listed ? in.uptake
+                                             : !unit_listed ? in.vdt_unit
+                                                            : in.fleischner_risk));
         return 0;
     }
-    PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && !growth_failure);
+    PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && risk_listed && !growth_failure);
 
     const auto& result = std::get<CalculationResult>(outcome);
     const double pct_zh = shown_percentage(result.zh.of(Step::brock).result, "惡性風險估計：");
@@ -470,11 +475,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::brock)) &&
                            valid_utf8(result.en.of(Step::brock)));
     }
+    // The follow-up's lines come with the Brock lines, always.
+    PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::fleischner)) &&
+                       none_empty(result.en.of(Step::fleischner)));
     // The pathway's lines repeat no typed text: always well-formed.
     PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::herder)) &&
                        valid_utf8(result.en.of(Step::herder)));
     PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::growth)) &&
                        valid_utf8(result.en.of(Step::growth)));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::fleischner)) &&
+                       valid_utf8(result.en.of(Step::fleischner)));
 
     // After PET-CT: lines only for one of the four uptake codes, the same figure on both pages.
     if (in.uptake != "not-done") {

@@ -61,6 +61,7 @@ private slots:
     void form_fits_the_usual_width_data();
     void form_fits_the_usual_width();
     void uptake_is_a_radio_group();
+    void follow_up_risk_is_shared_and_reset();
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
@@ -484,6 +485,27 @@ void TestPathwayWindow::uptake_is_a_radio_group() {
     // Tab leaves the group for the section's Calculate button.
     QTest::keyClick(moderate, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), calculate_buttons_of(en())[1]);
+}
+
+void TestPathwayWindow::follow_up_risk_is_shared_and_reset() {
+    auto* high = find_on<QRadioButton>(en(), "High: smoking history or other risk factors");
+    auto* twin = find_on<QRadioButton>(zh(), "高風險：有吸菸史或其他危險因子");
+    QVERIFY(high && twin);
+    QVERIFY(find_on<QRadioButton>(zh(), "未指定")->isChecked());
+    high->click();
+    QCOMPARE(app->state().fleischner_risk_var.get(), QStringLiteral("high"));
+    QVERIFY(twin->isChecked());
+    app->on_calc();
+    // A solid 8 mm nodule: the two risks differ, and the one given is shown alone.
+    QCOMPARE(line(1, "fleischner_advice_line"),
+             QStringLiteral("High risk: CT at 6–12 months, then CT at 18–24 months."));
+    app->on_reset();
+    QCOMPARE(app->state().fleischner_risk_var.get(), QStringLiteral("unspecified"));
+    QVERIFY(find_on<QRadioButton>(zh(), "未指定")->isChecked());
+    for (const char* name :
+         {"fleischner_result_line", "fleischner_advice_line", "fleischner_detail_line"}) {
+        QVERIFY(line(0, name).isEmpty() && line(1, name).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestPathwayWindow)
