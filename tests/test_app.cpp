@@ -417,7 +417,8 @@ void TestApp::about_boxes() {
     QVERIFY(lines[4].startsWith(QStringLiteral("  • Herder GJ, et al. Chest 2005;128:2490–2496")));
     QVERIFY(lines[5].startsWith(
         QStringLiteral("  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54")));
-    QVERIFY(lines[6].startsWith(QStringLiteral("  • MacMahon H, et al. Radiology 2017;284:228–243")));
+    QVERIFY(
+        lines[6].startsWith(QStringLiteral("  • MacMahon H, et al. Radiology 2017;284:228–243")));
     // Without a language code the Chinese box is shown.
     app->on_about();
     QCOMPARE(messages[1].title, QStringLiteral("關於/來源"));

@@ -1044,8 +1044,7 @@ void TestCalculation::recorded_inputs() {
         const QString details = QString::fromStdString(page->of(Step::brock).detail + '\n' +
                                                        page->of(Step::herder).detail + '\n' +
                                                        page->of(Step::growth).detail);
-        for (const RecordedInput& input :
-             std::span(page->inputs).first(page->inputs.size() - 1)) {
+        for (const RecordedInput& input : std::span(page->inputs).first(page->inputs.size() - 1)) {
             const QString value = QString::fromStdString(input.value);
             QVERIFY2(details.contains(value), qPrintable(value + " / " + details));
         }

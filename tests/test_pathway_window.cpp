@@ -28,10 +28,17 @@ constexpr std::array kPathwayLines = {"herder_result_line", "herder_advice_line"
                                       "herder_detail_line", "growth_result_line",
                                       "growth_advice_line", "growth_detail_line"};
 // Every result line of a page, in the order of the page.
-constexpr std::array kAllLines = {"result_line",        "advice_line",        "detail_line",
-                                  "herder_result_line", "herder_advice_line", "herder_detail_line",
-                                  "growth_result_line", "growth_advice_line", "growth_detail_line",
-                                  "fleischner_result_line", "fleischner_advice_line",
+constexpr std::array kAllLines = {"result_line",
+                                  "advice_line",
+                                  "detail_line",
+                                  "herder_result_line",
+                                  "herder_advice_line",
+                                  "herder_detail_line",
+                                  "growth_result_line",
+                                  "growth_advice_line",
+                                  "growth_detail_line",
+                                  "fleischner_result_line",
+                                  "fleischner_advice_line",
                                   "fleischner_detail_line"};
 
 }  // namespace
