@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "window/bindings.h"
+#include "window/label_hint_cache.h"
 #include "window/language_page.h"
 #include "window/observable_value.h"
 #include "window/qt_text.h"
@@ -52,11 +53,16 @@ class ResultLine : public QLabel {
 public:
     explicit ResultLine(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
     QSize sizeHint() const override {
-        const int line = static_cast<int>(std::ceil(text_line_height(font())));
-        return QLabel::sizeHint().expandedTo(
-            QSize(0, line + contentsMargins().top() + contentsMargins().bottom()));
+        return hint_.get(*this, [this] {
+            const int line = static_cast<int>(std::ceil(text_line_height(font())));
+            return QLabel::sizeHint().expandedTo(
+                QSize(0, line + contentsMargins().top() + contentsMargins().bottom()));
+        });
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    LabelHintCache hint_;
 };
 }  // namespace
 

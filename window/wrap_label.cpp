@@ -30,6 +30,7 @@ qreal text_line_height(const QFont& font) {
 
 void WrapLabel::set_reserved_lines(int lines) {
     reserved_lines_ = lines;
+    hint_.reset();
     updateGeometry();
 }
 
@@ -62,10 +63,11 @@ QSizeF WrapLabel::lay_out(QTextLayout& layout) const {
 }
 
 QSize WrapLabel::sizeHint() const {
-    QTextLayout layout;
-    const QSize text_size = lay_out(layout).toSize() + QSize(1, 0);
-    const QMargins margins = contentsMargins();
-    return text_size.grownBy(margins);
+    return hint_.get(*this, [this] {
+        QTextLayout layout;
+        const QSize text_size = lay_out(layout).toSize() + QSize(1, 0);
+        return text_size.grownBy(contentsMargins());
+    });
 }
 
 QSize WrapLabel::minimumSizeHint() const {

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include "window/label_hint_cache.h"
+
 class QTextLayout;
 
 namespace pelmira {
@@ -49,6 +51,7 @@ private:
 
     int wrap_length_;
     int reserved_lines_ = 0;
+    LabelHintCache hint_;
     int anchor_ = 0;
     bool dragging_ = false;
     // When and where the last double click was, so that a third click selects the paragraph.
