@@ -55,13 +55,9 @@ std::vector<RecordedInput> recorded_inputs(Language language, const BrockInputs&
     return recorded;
 }
 
-// The volume fields' volume in cubic millimetres (times 1000 in cm³).
-Reading<double> volume_mm3_from(const FormInputs& form) {
-    const Reading<double> volume = read_decimal(form.volume);
-    if (volume && volume_unit_from_code(form.volume_unit) == VolumeUnit::cm3) {
-        return Reading<double>::success(volume.value() * kCm3ToMm3);
-    }
-    return volume;
+// A volume typed in the volume unit `unit`, in cubic millimetres (times 1000 in cm³).
+double in_mm3(double typed, std::string_view unit) {
+    return volume_unit_from_code(unit) == VolumeUnit::cm3 ? typed * kCm3ToMm3 : typed;
 }
 
 }  // namespace
@@ -74,11 +70,12 @@ Reading<double> size_mm_from(const FormInputs& form) {
         }
         return diameter;
     }
-    const Reading<double> volume_mm3 = volume_mm3_from(form);
-    if (!volume_mm3) {
-        return volume_mm3;
+    const Reading<double> volume = read_decimal(form.volume);
+    if (!volume) {
+        return volume;
     }
-    return Reading<double>::success(volume_to_equiv_diameter_mm(volume_mm3.value()));
+    return Reading<double>::success(
+        volume_to_equiv_diameter_mm(in_mm3(volume.value(), form.volume_unit)));
 }
 
 std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
@@ -110,14 +107,15 @@ std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
     }
 
     std::optional<double> volume_mm3;
-    if (reads_volume(mode)) {
-        // It read successfully, since the size came from it.
-        volume_mm3 = volume_mm3_from(form).value();
-    }
     std::optional<VolumeNote> volume;
-    if (mode == SizeMode::volume) {
-        // The volume as typed; it read successfully, since volume mode took the size from it.
-        volume = VolumeNote{read_decimal(form.volume).value(), form.volume_unit};
+    if (reads_volume(mode)) {
+        // The volume read successfully, since the size came from it: once more for the volume as
+        // typed (for the detail line, in volume mode) and in cubic millimetres.
+        const double typed = read_decimal(form.volume).value();
+        volume_mm3 = in_mm3(typed, form.volume_unit);
+        if (mode == SizeMode::volume) {
+            volume = VolumeNote{typed, form.volume_unit};
+        }
     }
     return BrockInputs{.age = age.value(),
                        .sex = sex_from_code(form.sex),

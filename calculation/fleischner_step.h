@@ -4,6 +4,8 @@
 // estimate is, and adds no input error of its own.
 #pragma once
 
+#include <optional>
+
 #include "calculation/brock_step.h"
 #include "calculation/form_codes.h"
 #include "calculation/form_inputs.h"
