@@ -6,8 +6,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${DEB_PACKAGES[@]}" "${DEB_CHECK_PACKAGES[@]}"
+"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${IMAGING_PACKAGES[@]}" \
+    "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${DEB_CHECK_PACKAGES[@]}"
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
@@ -31,7 +31,8 @@ build_and_test() {
 }
 
 # 1. The suite as shipped (optimised), with the benchmarks built so that they keep compiling.
-#    Built as shipped: no credit address, so the credit is plain text.
+#    Built as shipped: no credit address, so the credit is plain text, and no imaging module, so
+#    the pictures come from Qt's own loader.
 build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON \
     -DPELMIRA_CREDIT_URL=
 
@@ -70,9 +71,17 @@ grep -q "pelmira-48.png is missing" "$tree/build.log" ||
     { echo "a package was left behind" >&2; exit 1; }
 rm -rf "$tree"
 
-# 1b. A build without the imaging library: pictures come from Qt's own loader.
-build_and_test no-imaging "test_resources test_page_header_footer" "resources|header_footer" \
-    -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_WITH_IMAGING=OFF
+# 1b. A build with the imaging module, which the program loads at start from its own folder: the
+#     pictures come from GraphicsMagick++, and look as they do without it.
+build_and_test imaging "pelmira test_resources test_page_header_footer" "resources|header_footer" \
+    -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_WITH_IMAGING=ON
+[[ -f "$here/build/imaging/pelmira-imaging.so" ]] ||
+    { echo "the imaging build made no module beside the program" >&2; exit 1; }
+# The program itself never links the library: it starts without it.
+if ldd "$here/build/imaging/pelmira" | grep -qi magick; then
+    echo "the program links GraphicsMagick" >&2
+    exit 1
+fi
 
 # 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any memory error,
 #    leak or undefined behaviour ends the test that met it.

@@ -2,8 +2,9 @@
 # Builds the benchmarks (Release) and prints one table: the model, both readings, the whole
 # calculation and on_calc with its label updates (each for the Brock estimate alone and with the
 # steps after it), building the window, and then the program's start to its first painted frame
-# as a whole process against a bare Qt window of the same size, with the peak memory of that
-# start. The table is a report: a missed goal is marked MISSED and the script still ends with
+# as a whole process against the floor of such a start, the same form with plain Qt widgets and
+# the same texts but no logic, pictures, icon or network (bench_plain_form), with the peak memory
+# of both. The table is a report: a missed goal is marked MISSED and the script still ends with
 # status 0.
 # With a baseline commit, that commit's program is built from git beside this one and its start is
 # timed in the same alternating runs, so the two starts are compared pair by pair.
@@ -15,6 +16,8 @@ source "$here/scripts/packages.sh"
 # A virtual X display for the start-up rows, and GNU time for their peak memory; without them
 # those rows fall back to the offscreen platform or go unmeasured.
 "$here/scripts/ensure-packages.sh" xvfb time || echo "xvfb or time could not be installed"
+# The Chinese page is drawn with the font a user's machine has for it, as ./run.sh installs.
+"$here/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" || echo "the page font could not be installed"
 runs="${1:-15}"
 baseline_ref="${2:-}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] ||
@@ -26,7 +29,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELMIRA_BUILD_TESTS=OFF \
     -DPELMIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_core bench_window bench_first_paint \
-    bench_bare_window >/dev/null 2>&1
+    bench_plain_form >/dev/null 2>&1
 
 # The baseline's program, from the commit's files alone (no work-tree changes), in a build folder
 # of its own.
@@ -70,8 +73,8 @@ for binary in bench_core bench_window; do
         done
 done
 
-# The start-up rows: the program's start to its first painted frame and a bare Qt window of the
-# same size doing the same, each timed as a whole process, in alternating pairs so that whatever
+# The start-up rows: the program's start to its first painted frame and the plain form doing the
+# same, each timed as a whole process, in alternating pairs so that whatever
 # else the machine is doing weighs on both alike.
 scratch="$(mktemp -d)"
 xvfb_pid=""
@@ -117,7 +120,7 @@ fi
 mkdir -p "$scratch/home"
 export HOME="$scratch/home" PELMIRA_COUNTER_URL=
 program="$build/bench/bench_first_paint"
-bare="$build/bench/bench_bare_window"
+floor="$build/bench/bench_plain_form"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 # The goal "<= limit", marked MISSED when the value is above it; awk compares the decimals.
@@ -128,7 +131,7 @@ goal_at_most() {
 
 # One untimed start of each first, so that neither pays alone for a cold file cache.
 "$program" >/dev/null 2>&1 || true
-"$bare" >/dev/null 2>&1 || true
+"$floor" >/dev/null 2>&1 || true
 [[ -z "$baseline" ]] || "$baseline" >/dev/null 2>&1 || true
 # Microseconds that one start of the given program takes.
 time_start() {
@@ -139,12 +142,12 @@ time_start() {
     echo $(((end - start) / 1000))
 }
 program_times=()
-bare_times=()
+floor_times=()
 baseline_ratios=()
 for _ in $(seq "$runs"); do
     program_time=$(time_start "$program")
     program_times+=("$program_time")
-    bare_times+=("$(time_start "$bare")")
+    floor_times+=("$(time_start "$floor")")
     if [[ -n "$baseline" ]]; then
         baseline_time=$(time_start "$baseline")
         baseline_ratios+=("$(awk -v p="$program_time" -v b="$baseline_time" \
@@ -152,12 +155,12 @@ for _ in $(seq "$runs"); do
     fi
 done
 program_us=$(printf '%s\n' "${program_times[@]}" | median)
-bare_us=$(printf '%s\n' "${bare_times[@]}" | median)
-ratio=$(awk -v p="$program_us" -v b="$bare_us" 'BEGIN { printf "%.2f", p / b }')
+floor_us=$(printf '%s\n' "${floor_times[@]}" | median)
+ratio=$(awk -v p="$program_us" -v b="$floor_us" 'BEGIN { printf "%.2f", p / b }')
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 row "start to first painted frame (median of $runs)" "$(ms "$program_us")" ""
-row "bare 900x720 window, same (median of $runs)" "$(ms "$bare_us")" ""
-row "start, program / bare window" "$ratio x" "$(goal_at_most "$ratio" 1.35 "")"
+row "plain form, same texts and widgets (median of $runs)" "$(ms "$floor_us")" ""
+row "start, program / plain form" "$ratio x" "$(goal_at_most "$ratio" 1.15 "")"
 # The start may take at most 5 % longer than the baseline's: the median of the pairs' ratios.
 if [[ -n "$baseline" ]]; then
     against=$(printf '%s\n' "${baseline_ratios[@]}" | median)
@@ -167,17 +170,27 @@ else
     row "start, program / a baseline commit" "not measured" "≤ 1.05 (give a commit to compare)"
 fi
 
-# Peak resident memory of the program's start to its first frame, from GNU time (KiB).
+# Peak resident memory of each start to its first frame, from GNU time (KiB), in alternating runs;
+# the program may use at most 8 MiB more than the plain form.
 rss_runs=5
 if [[ -x /usr/bin/time ]]; then
-    peaks=()
+    peak_of() {
+        /usr/bin/time -f %M -o "$scratch/peak" "$1" >/dev/null 2>&1 || true
+        tail -n 1 "$scratch/peak"
+    }
+    program_peaks=()
+    floor_peaks=()
     for _ in $(seq "$rss_runs"); do
-        /usr/bin/time -f %M -o "$scratch/peak" "$program" >/dev/null 2>&1 || true
-        peaks+=("$(tail -n 1 "$scratch/peak")")
+        program_peaks+=("$(peak_of "$program")")
+        floor_peaks+=("$(peak_of "$floor")")
     done
-    peak_mib=$(printf '%s\n' "${peaks[@]}" | median | awk '{ printf "%.1f", $1 / 1024 }')
-    row "peak RSS of the start (median of $rss_runs)" "$peak_mib MiB" \
-        "$(goal_at_most "$peak_mib" 45 " MiB")"
+    mib() { median | awk '{ printf "%.1f", $1 / 1024 }'; }
+    program_mib=$(printf '%s\n' "${program_peaks[@]}" | mib)
+    floor_mib=$(printf '%s\n' "${floor_peaks[@]}" | mib)
+    limit=$(awk -v f="$floor_mib" 'BEGIN { printf "%.1f", f + 8 }')
+    row "peak RSS of the start (median of $rss_runs)" "$program_mib MiB" \
+        "$(goal_at_most "$program_mib" "$limit" " MiB") (plain form + 8 MiB)"
+    row "peak RSS of the plain form (median of $rss_runs)" "$floor_mib MiB" ""
 else
-    row "peak RSS of the start" "not measured" "≤ 45 MiB (GNU time is not installed)"
+    row "peak RSS of the start" "not measured" "≤ plain form + 8 MiB (GNU time is not installed)"
 fi

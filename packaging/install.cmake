@@ -1,6 +1,7 @@
 # The program and its two pictures go into one folder, because the program looks for its pictures
-# in the folder of its own executable. When that folder is not the prefix's bin folder, a launcher
-# link is put there too; the program resolves the link to find its real folder.
+# (and its imaging module, where it is built) in the folder of its own executable. When that
+# folder is not the prefix's bin folder, a launcher link is put there too; the program resolves
+# the link to find its real folder.
 include(GNUInstallDirs)
 # A private program folder, as in /usr/lib/<package>; not CMAKE_INSTALL_LIBDIR, which is a
 # multiarch or lib64 folder for libraries on some systems.
@@ -22,6 +23,10 @@ foreach(asset IN LISTS PELMIRA_ASSET_FILES)
         install(FILES ${asset} DESTINATION ${pelmira_program_dir})
     endif()
 endforeach()
+# The optional imaging module, which the program loads from its own folder.
+if(TARGET pelmira_imaging)
+    install(TARGETS pelmira_imaging LIBRARY DESTINATION ${pelmira_program_dir})
+endif()
 
 if(NOT WIN32 AND NOT PELMIRA_INSTALL_DIR STREQUAL CMAKE_INSTALL_BINDIR)
     # Worked out when installing, so that `cmake --install --prefix` and DESTDIR are honoured.

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "resources/magick_image_loader.h"
+#include "resources/imaging_module_loader.h"
 #include "resources/toolkit_image_loader.h"
 
 namespace pelmira {

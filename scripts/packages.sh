@@ -1,6 +1,8 @@
 # The Debian 12 packages the project needs, by purpose; sourced by run.sh and test.sh.
 # shellcheck disable=SC2034
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgraphicsmagick++1-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev)
+# A build with the optional imaging module (-DPELMIRA_WITH_IMAGING=ON).
+IMAGING_PACKAGES=(libgraphicsmagick++1-dev)
 # A font with Traditional Chinese glyphs; the window prefers "Microsoft JhengHei UI" where it is
 # installed.
 RUN_PACKAGES=(fonts-noto-cjk)

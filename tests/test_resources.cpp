@@ -6,6 +6,7 @@
 
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
+#include "resources/imaging_module_loader.h"
 #include "resources/picture_density.h"
 #include "resources/picture_sizes.h"
 #include "resources/resource_folder.h"
@@ -238,6 +239,11 @@ private slots:
     void pictures_provided_in_part();
     void no_picture_for_no_width_data();
     void no_picture_for_no_width();
+    void both_loaders_show_alike_data();
+    void both_loaders_show_alike();
+    void imaging_module_refused_data();
+    void imaging_module_refused();
+    void imaging_module_of_this_build();
 
 private:
     QTemporaryDir dir_;
@@ -863,6 +869,90 @@ void TestResources::shipped_pictures_at_screen_ratios_data() {
             }
         }
     }
+}
+
+// Whatever lies where the module is looked for, only a module of this interface is used; the
+// program then goes on with the toolkit's loader.
+void TestResources::imaging_module_refused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no such file") << QStringLiteral("no-such-module");
+    QTest::newRow("a picture, no library") << QStringLiteral("logo.png");
+    QTest::newRow("built for another interface") << QStringLiteral(PELMIRA_STAND_IN_OTHER_VERSION);
+    QTest::newRow("lacking a function") << QStringLiteral(PELMIRA_STAND_IN_WITHOUT_DECODE);
+}
+
+void TestResources::imaging_module_refused() {
+    QFETCH(QString, name);
+    const QString path = join_folder(QCoreApplication::applicationDirPath(), name);
+    QCOMPARE(open_imaging_module(path).has_value(), false);
+    QCOMPARE(open_imaging_module(QString()).has_value(), false);
+}
+
+void TestResources::imaging_module_of_this_build() {
+    const std::optional<ImagingModule> module = open_imaging_module(imaging_module_path());
+#ifdef PELMIRA_HAVE_GRAPHICSMAGICK
+    QVERIFY(module.has_value());
+    QCOMPARE(QFileInfo(imaging_module_path()).absolutePath(),
+             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+#else
+    QVERIFY(imaging_module_path().isEmpty());
+    QVERIFY(!module.has_value());
+#endif
+}
+
+// The pictures the window shows look the same with and without the imaging library, at every
+// common display scale: its Lanczos resampling and the toolkit's smooth scaling of the drawn
+// file differ by a few levels only, at the edges of the drawing.
+void TestResources::both_loaders_show_alike_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("logical_width");
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const auto& [name, width] :
+             {std::pair{"logo.png", 100}, {"face.png", 100}, {"face.png", 120}}) {
+            // At 100 % the toolkit never enlarges: the header's fallback face stays 100 wide.
+            if (ratio == 1.0 && width == 120) {
+                continue;
+            }
+            QTest::addRow("%s at %d, ratio %g", name, width, ratio)
+                << ratio << QString::fromLatin1(name) << width;
+        }
+    }
+}
+
+void TestResources::both_loaders_show_alike() {
+    SKIP_WITHOUT_LIBRARY();
+    QFETCH(double, ratio);
+    QFETCH(QString, name);
+    QFETCH(int, logical_width);
+    QStringList loads;
+    const QImage library = pixels_of(load_picture_at_ratio(
+        name, logical_width, ratio, recording_loader(ImageLoader::imaging_library, ratio, loads)));
+    const QImage toolkit = pixels_of(load_picture_at_ratio(
+        name, logical_width, ratio, recording_loader(ImageLoader::toolkit, ratio, loads)));
+    QVERIFY(!library.isNull());
+    QCOMPARE(toolkit.size(), library.size());
+    // Over every channel of every pixel, as shown (premultiplied): the mean difference, the
+    // largest, and how many differ by more than 8 of 255 levels.
+    long long total = 0;
+    long long over_8 = 0;
+    int largest = 0;
+    for (int y = 0; y < library.height(); ++y) {
+        for (int x = 0; x < library.width(); ++x) {
+            const QRgb p = library.pixel(x, y);
+            const QRgb q = toolkit.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
+                                qAlpha(p) - qAlpha(q)}) {
+                total += std::abs(d);
+                over_8 += std::abs(d) > 8 ? 1 : 0;
+                largest = std::max(largest, std::abs(d));
+            }
+        }
+    }
+    const double channels = 4.0 * library.width() * library.height();
+    QVERIFY2(total / channels <= 1.0, qPrintable(QString::number(total / channels)));
+    QVERIFY2(over_8 / channels <= 0.03, qPrintable(QString::number(over_8 / channels)));
+    QVERIFY2(largest <= 32, qPrintable(QString::number(largest)));
 }
 
 void TestResources::shipped_pictures_at_screen_ratios() {
