@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "first_paint_watcher.h"
+#include "text/language.h"
 #include "text/texts.h"
 
 namespace {
@@ -36,6 +37,24 @@ QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The calculator's fonts: the Chinese page's text, headings and result lines in a font with
+// Traditional Chinese glyphs, as a form showing these texts has to.
+QStringList chinese_families() {
+    QStringList families;
+    for (const std::string_view family : pelmira::kTraditionalChineseFontFamilies) {
+        families.append(q(family));
+    }
+    return families;
+}
+
+QFont bold_font(int point_size) {
+    QFont font;
+    font.setFamilies(chinese_families());
+    font.setPointSize(point_size);
+    font.setBold(true);
+    return font;
+}
+
 // Rows of the form, the way the calculator's grid lays them out: a label, the field, its note.
 class Form {
 public:
@@ -43,10 +62,7 @@ public:
 
     void heading(std::string_view text) {
         auto* label = new QLabel(q(text));
-        QFont font = label->font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.2);
-        label->setFont(font);
+        label->setFont(bold_font(11));
         grid_->addWidget(label, row_++, 0, 1, 5);
     }
     void caption(std::string_view text) {
@@ -127,6 +143,9 @@ public:
     void result_lines(std::string_view first = {}) {
         for (const std::string_view text : {first, std::string_view(), std::string_view()}) {
             auto* line = new QLabel(q(text));
+            if (text == first) {
+                line->setFont(bold_font(14));
+            }
             line->setWordWrap(true);
             line->setTextInteractionFlags(Qt::TextSelectableByMouse);
             grid_->addWidget(line, row_++, 0, 1, 5);
@@ -203,11 +222,13 @@ QWidget* page(pelmira::Language language) {
     auto* inner = new QWidget;
     auto* layout = new QVBoxLayout(inner);
 
+    if (language == pelmira::Language::zh) {
+        QFont font = inner->font();
+        font.setFamilies(QStringList{font.family()} + chinese_families());
+        inner->setFont(font);
+    }
     auto* title = new QLabel(q(t.title));
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    title->setFont(font);
+    title->setFont(bold_font(14));
     layout->addWidget(title);
     layout->addWidget(new QLabel(q(texts.usage.offline)));
 

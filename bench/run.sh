@@ -143,11 +143,14 @@ time_start() {
 }
 program_times=()
 floor_times=()
+floor_ratios=()
 baseline_ratios=()
 for _ in $(seq "$runs"); do
     program_time=$(time_start "$program")
     program_times+=("$program_time")
-    floor_times+=("$(time_start "$floor")")
+    floor_time=$(time_start "$floor")
+    floor_times+=("$floor_time")
+    floor_ratios+=("$(awk -v p="$program_time" -v f="$floor_time" 'BEGIN { printf "%.4f", p / f }')")
     if [[ -n "$baseline" ]]; then
         baseline_time=$(time_start "$baseline")
         baseline_ratios+=("$(awk -v p="$program_time" -v b="$baseline_time" \
@@ -156,11 +159,12 @@ for _ in $(seq "$runs"); do
 done
 program_us=$(printf '%s\n' "${program_times[@]}" | median)
 floor_us=$(printf '%s\n' "${floor_times[@]}" | median)
-ratio=$(awk -v p="$program_us" -v b="$floor_us" 'BEGIN { printf "%.2f", p / b }')
+# The median of the pairs' ratios, as for the baseline below.
+ratio=$(printf '%s\n' "${floor_ratios[@]}" | median | awk '{ printf "%.3f", $1 }')
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 row "start to first painted frame (median of $runs)" "$(ms "$program_us")" ""
 row "plain form, same texts and widgets (median of $runs)" "$(ms "$floor_us")" ""
-row "start, program / plain form" "$ratio x" "$(goal_at_most "$ratio" 1.15 "")"
+row "start, program / plain form (median of $runs pairs)" "$ratio x" "$(goal_at_most "$ratio" 1.15 "")"
 # The start may take at most 5 % longer than the baseline's: the median of the pairs' ratios.
 if [[ -n "$baseline" ]]; then
     against=$(printf '%s\n' "${baseline_ratios[@]}" | median)

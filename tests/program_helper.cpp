@@ -9,25 +9,34 @@
 #include <cstdio>
 #include <cstring>
 
+#include "window/after_first_frame.h"
 #include "window/app.h"
 #include "window/program.h"
+
+namespace {
+
+// Written past the program's silent message handler, straight to the output.
+void report_identity(pelmira::App& app) {
+    QStringList lines = {QGuiApplication::desktopFileName(), QCoreApplication::applicationName()};
+    QStringList sizes;
+    for (const QSize& size : app.windowIcon().availableSizes()) {
+        sizes.append(QString::number(size.width()) + "x" + QString::number(size.height()));
+    }
+    lines.append(sizes.join(' '));
+    std::fputs(qPrintable(lines.join('\n') + '\n'), stdout);
+    std::fflush(stdout);
+    QTimer::singleShot(0, &app, &QWidget::close);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const bool paths = argc > 1 && std::strcmp(argv[1], "paths") == 0;
     const bool identity = argc > 1 && std::strcmp(argv[1], "identity") == 0;
     return pelmira::run_program(argc, argv, [paths, identity](pelmira::App& app) {
         if (identity) {
-            // Written past the program's silent message handler, straight to the output.
-            QStringList lines = {QGuiApplication::desktopFileName(),
-                                 QCoreApplication::applicationName()};
-            QStringList sizes;
-            for (const QSize& size : app.windowIcon().availableSizes()) {
-                sizes.append(QString::number(size.width()) + "x" + QString::number(size.height()));
-            }
-            lines.append(sizes.join(' '));
-            std::fputs(qPrintable(lines.join('\n') + '\n'), stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, &app, &QWidget::close);
+            // The icon comes after the first frame, and so does this report.
+            pelmira::after_first_frame(&app, [&app] { report_identity(app); });
             return;
         }
         if (!paths) {

@@ -2,6 +2,7 @@
 // Chinese and every other code as English.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace pelmira {
@@ -15,5 +16,11 @@ constexpr Language language_from_code(std::string_view code) {
 constexpr std::string_view language_code(Language language) {
     return language == Language::zh ? "zh" : "en";
 }
+
+// Font families with Traditional Chinese glyphs, best first: Windows', macOS's, and the Noto and
+// Source Han families of Linux desktops.
+inline constexpr std::array<std::string_view, 6> kTraditionalChineseFontFamilies{
+    "Microsoft JhengHei UI", "Microsoft JhengHei", "PingFang TC",
+    "Noto Sans CJK TC",      "Noto Sans TC",       "Source Han Sans TC"};
 
 }  // namespace pelmira

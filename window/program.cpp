@@ -6,6 +6,7 @@
 #include "counter/counter_request.h"
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
+#include "window/after_first_frame.h"
 #include "window/app.h"
 #include "window/termination_signals.h"
 
@@ -28,7 +29,6 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
     // application name, which X11 window managers see as the window's class.
     QGuiApplication::setDesktopFileName(
         QString::fromUtf8(build::app_id.data(), build::app_id.size()));
-    QApplication::setWindowIcon(app_icon());
 
     // Program-wide settings are fixed before the window exists.
     init_counter_settings();
@@ -37,6 +37,10 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
     App app;
     close_on_termination_signals(&app);
     app.show();
+    // Decoding the icon's seven sizes and handing them to the window system takes a few
+    // milliseconds that the first frame does not need; until then the desktop shows the icon of
+    // the desktop entry (Linux) or of the executable (Windows).
+    after_first_frame(&app, [] { QApplication::setWindowIcon(app_icon()); });
     if (on_shown) {
         on_shown(app);
     }

@@ -2,14 +2,20 @@
 
 #include <QPalette>
 
+#include "text/language.h"
+#include "window/qt_text.h"
+
 namespace pelmira {
 
 namespace {
 const QStringList& traditional_chinese_families() {
-    static const QStringList families{
-        QStringLiteral("Microsoft JhengHei UI"), QStringLiteral("Microsoft JhengHei"),
-        QStringLiteral("PingFang TC"),           QStringLiteral("Noto Sans CJK TC"),
-        QStringLiteral("Noto Sans TC"),          QStringLiteral("Source Han Sans TC")};
+    static const QStringList families = [] {
+        QStringList names;
+        for (const std::string_view family : kTraditionalChineseFontFamilies) {
+            names.append(qtext(family));
+        }
+        return names;
+    }();
     return families;
 }
 }  // namespace
