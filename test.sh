@@ -36,13 +36,13 @@ build_and_test() {
 build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON \
     -DPELMIRA_CREDIT_URL=
 
-# The install layout under a prefix other than /usr: the program and the pictures in one
-# folder, a relative launcher link in bin, the desktop entry, metadata and icons.
+# The install layout under a prefix other than /usr: the program, its network module and the
+# pictures in one folder, a relative launcher link in bin, the desktop entry, metadata and icons.
 echo "== install"
 prefix="$(mktemp -d)"
 cmake --install "$here/build/tests" --prefix "$prefix" >/dev/null
-for file in lib/pelmira/pelmira lib/pelmira/logo.png lib/pelmira/face.png \
-    lib/pelmira/logo@2x.png lib/pelmira/face@2x.png \
+for file in lib/pelmira/pelmira lib/pelmira/pelmira-network.so \
+    lib/pelmira/logo.png lib/pelmira/face.png lib/pelmira/logo@2x.png lib/pelmira/face@2x.png \
     share/applications/org.pelmira.Pelmira.desktop share/metainfo/org.pelmira.Pelmira.metainfo.xml \
     share/icons/hicolor/16x16/apps/org.pelmira.Pelmira.png \
     share/icons/hicolor/256x256/apps/org.pelmira.Pelmira.png; do

@@ -1,9 +1,7 @@
 #include "counter/counter_client.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QUrl>
 #include <utility>
 
@@ -14,19 +12,6 @@
 namespace pelmira {
 
 namespace {
-
-// For setting up the connection and for each wait for data.
-constexpr int kTimeoutMs = 4000;
-// A counter reply is a few bytes; a server that streams without end must not fill the memory.
-constexpr qsizetype kMaxReplyBytes = 1024 * 1024;
-
-// The system's proxy settings, asked for each request.
-class SystemProxyFactory final : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        return systemProxyForQuery(query);
-    }
-};
 
 #if defined(__MINGW32__)
 // With MinGW, a thread that ends frees its thread_local storage before it runs the destructors of
@@ -40,6 +25,33 @@ public:
 [[maybe_unused]] const bool regexp_jit_off = qputenv("QT_ENABLE_REGEXP_JIT", "0");
 #endif
 
+// Where the network module lies: in the program's folder, with its file name of this build.
+QString network_module_path() {
+#ifdef PELMIRA_NETWORK_MODULE_FILE
+    if (QCoreApplication::instance() != nullptr) {
+        return QCoreApplication::applicationDirPath() +
+               QStringLiteral("/" PELMIRA_NETWORK_MODULE_FILE);
+    }
+#endif
+    return {};
+}
+
+// A new transport from the network module at `path`; nothing when it does not load or is of
+// another interface version. The module stays loaded for the rest of the run, whatever becomes
+// of this QLibrary object.
+std::unique_ptr<CounterTransport> make_transport(const QString& path) {
+    if (path.isEmpty()) {
+        return nullptr;
+    }
+    QLibrary library(path);
+    const auto factory = reinterpret_cast<pelmira_counter_transport_function>(
+        library.load() ? library.resolve(PELMIRA_COUNTER_TRANSPORT_SYMBOL) : nullptr);
+    if (factory == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<CounterTransport>(factory(kCounterTransportInterface));
+}
+
 bool usable_endpoint(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() &&
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
@@ -47,7 +59,10 @@ bool usable_endpoint(const QUrl& url) {
 
 }  // namespace
 
-CounterWorker::CounterWorker(std::string endpoint) : endpoint_(std::move(endpoint)) {}
+CounterWorker::CounterWorker(std::string endpoint, QString network_module)
+    : endpoint_(std::move(endpoint)), network_module_(std::move(network_module)) {}
+
+CounterWorker::~CounterWorker() = default;
 
 void CounterWorker::_task() {
     QUrl url;
@@ -63,46 +78,26 @@ void CounterWorker::_task() {
         return;
     }
 
-    // Children of the worker: they live on its thread and go with it.
-    manager_ = new QNetworkAccessManager(this);
-    manager_->setProxyFactory(new SystemProxyFactory);  // the manager takes ownership
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QByteArray::fromStdString(counter_user_agent()));
-    request.setTransferTimeout(kTimeoutMs);
-    // Redirects are followed, but never from https down to plain http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    reply_ = manager_->get(request);
-    connect(reply_, &QNetworkReply::readyRead, this, &CounterWorker::_read_reply);
-    connect(reply_, &QNetworkReply::finished, this, [this] {
-        if (!too_large_ && reply_->isOpen()) {
-            _read_reply();
-        }
-        const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const bool succeeded = !too_large_ && reply_->error() == QNetworkReply::NoError &&
-                               status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
-        std::optional<long long> total;
-        if (succeeded) {
-            try {
-                total = read_counter_reply(std::string_view(body_.constData(), body_.size()));
-            } catch (...) {
-                total.reset();
-            }
-        }
-        _finish(total);
-    });
-}
-
-void CounterWorker::_read_reply() {
-    if (too_large_) {
+    // Made, used and deleted on this thread: it goes with the worker, aborting a request in
+    // flight. Without the network module there is no traffic either.
+    transport_ = make_transport(network_module_);
+    if (transport_ == nullptr) {
+        _finish(std::nullopt);
         return;
     }
-    body_ += reply_->readAll();
-    if (body_.size() > kMaxReplyBytes) {
-        too_large_ = true;
-        reply_->abort();
-    }
+    transport_->get(
+        url, QByteArray::fromStdString(counter_user_agent()),
+        [this](std::optional<QByteArray> body) {
+            std::optional<long long> total;
+            if (body) {
+                try {
+                    total = read_counter_reply(std::string_view(body->constData(), body->size()));
+                } catch (...) {
+                    total.reset();
+                }
+            }
+            _finish(total);
+        });
 }
 
 void CounterWorker::_finish(std::optional<long long> total) {
@@ -111,8 +106,10 @@ void CounterWorker::_finish(std::optional<long long> total) {
     thread()->quit();
 }
 
-LaunchCounter::LaunchCounter(QObject* parent)
-    : QObject(parent), thread_(this), worker_(new CounterWorker(COUNTER_URL)) {
+LaunchCounter::LaunchCounter(QObject* parent) : LaunchCounter(network_module_path(), parent) {}
+
+LaunchCounter::LaunchCounter(const QString& network_module, QObject* parent)
+    : QObject(parent), thread_(this), worker_(new CounterWorker(COUNTER_URL, network_module)) {
     thread_.setObjectName(QStringLiteral("counter worker"));
     worker_->moveToThread(&thread_);
     // Deleted on its own thread as that thread ends, which also aborts a request in flight.

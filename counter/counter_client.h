@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QThread>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "counter/counter_transport.h"
 
 namespace pelmira {
 
@@ -21,7 +22,10 @@ using CounterUpdate = std::function<void(std::optional<long long> total)>;
 class CounterWorker : public QObject {
     Q_OBJECT
 public:
-    explicit CounterWorker(std::string endpoint);
+    // `network_module`: the path of the network module, which `_task` loads on the worker's
+    // thread; without it the request fails at once.
+    CounterWorker(std::string endpoint, QString network_module);
+    ~CounterWorker() override;
 
     void _task();
 
@@ -30,13 +34,10 @@ signals:
 
 private:
     void _finish(std::optional<long long> total);
-    void _read_reply();
 
     const std::string endpoint_;
-    QNetworkAccessManager* manager_ = nullptr;
-    QNetworkReply* reply_ = nullptr;
-    QByteArray body_;
-    bool too_large_ = false;
+    const QString network_module_;
+    std::unique_ptr<CounterTransport> transport_;
 };
 
 // One start's launch count. `start` moves a counter worker onto a thread of this object's own
@@ -48,6 +49,8 @@ class LaunchCounter : public QObject {
 public:
     // The endpoint is read here, from COUNTER_URL, on the thread that makes the settings.
     explicit LaunchCounter(QObject* parent = nullptr);
+    // With the network module at `network_module` instead of the one in the program's folder.
+    LaunchCounter(const QString& network_module, QObject* parent);
     ~LaunchCounter() override;
 
     // Once. From here on the worker belongs to its thread, which deletes it as it ends.

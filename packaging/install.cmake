@@ -1,7 +1,6 @@
-# The program and its two pictures go into one folder, because the program looks for its pictures
-# (and its imaging module, where it is built) in the folder of its own executable. When that
-# folder is not the prefix's bin folder, a launcher link is put there too; the program resolves
-# the link to find its real folder.
+# The program, its two pictures and its modules go into one folder, because the program looks for
+# them in the folder of its own executable. When that folder is not the prefix's bin folder, a
+# launcher link is put there too; the program resolves the link to find its real folder.
 include(GNUInstallDirs)
 # A private program folder, as in /usr/lib/<package>; not CMAKE_INSTALL_LIBDIR, which is a
 # multiarch or lib64 folder for libraries on some systems.
@@ -23,7 +22,9 @@ foreach(asset IN LISTS PELMIRA_ASSET_FILES)
         install(FILES ${asset} DESTINATION ${pelmira_program_dir})
     endif()
 endforeach()
-# The optional imaging module, which the program loads from its own folder.
+# The modules that the program loads from its own folder: the counter's network module, and the
+# optional imaging module.
+install(TARGETS pelmira_network LIBRARY DESTINATION ${pelmira_program_dir})
 if(TARGET pelmira_imaging)
     install(TARGETS pelmira_imaging LIBRARY DESTINATION ${pelmira_program_dir})
 endif()

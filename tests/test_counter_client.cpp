@@ -119,6 +119,8 @@ private slots:
     void request_that_never_ends_data();
     void request_that_never_ends();
     void empty_endpoint();
+    void without_the_network_module_data();
+    void without_the_network_module();
     void https_checks_data();
     void https_checks();
     void cancelling_drops_pending_result();
@@ -330,6 +332,41 @@ void TestCounterClient::empty_endpoint() {
     const QByteArray written = read_device_file();
     QCOMPARE(written.size(), 53);
     QVERIFY(kUuidV4.match(QString::fromLatin1(written.mid(15, 36))).hasMatch());
+}
+
+// Without a network module that loads, the count fails at once and nothing is sent; the device
+// identifier is still made first.
+void TestCounterClient::without_the_network_module_data() {
+    QTest::addColumn<QString>("module");
+    QTest::newRow("no such file") << QStringLiteral("no-such-module");
+    QTest::newRow("not a library") << QStringLiteral("not-a-library");
+}
+
+void TestCounterClient::without_the_network_module() {
+    QFETCH(QString, module);
+    QTemporaryDir folder;
+    QFile junk(folder.filePath(QStringLiteral("not-a-library")));
+    QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("\x7f"
+                                                          "ELF but nothing more") > 0);
+    junk.close();
+    QVERIFY(QFile::remove(device_file()));
+    server_.set_route(kCounterPath,
+                      Route{Behaviour::answer, 200, R"({"ok": true, "total": 1})", {}});
+    pelmira::COUNTER_URL = (server_.base_url() + kCounterPath).toStdString();
+    const int connections_before = server_.connections;
+
+    int calls = 0;
+    std::optional<long long> total = 1;
+    pelmira::LaunchCounter counter(folder.filePath(module), nullptr);
+    connect(&counter, &pelmira::LaunchCounter::counted, this, [&](std::optional<long long> result) {
+        total = result;
+        ++calls;
+    });
+    counter.start();
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, kWaitMs);
+    QCOMPARE(total, std::optional<long long>());
+    QCOMPARE(server_.connections, connections_before);
+    QCOMPARE(read_device_file().size(), 53);
 }
 
 void TestCounterClient::https_checks_data() {

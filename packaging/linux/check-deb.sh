@@ -2,7 +2,7 @@
 # Checks a built Pelmira package: its desktop entry and AppStream metadata validate, lintian
 # finds no error or warning, the unpacked program starts offscreen, opens its pictures and ends
 # cleanly when asked to, its window on a virtual X display carries the class the desktop entry
-# names, and apt resolves the package's dependencies.
+# names, it depends on no imaging library, and apt resolves the package's dependencies.
 # Usage: packaging/linux/check-deb.sh PACKAGE.deb
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -151,6 +151,13 @@ done
 stop_unpacked
 echo "window class \"$window_class\", as StartupWMClass names it"
 
+echo "== package: its dependencies"
+# The pictures need no imaging library: the package depends on none.
+depends="$(dpkg-deb --field "$deb" Depends)"
+echo "Depends: $depends"
+if grep -qiE 'magick|libheif|libjxl|libtiff|libwebp|libwmf' <<<"$depends"; then
+    fail "the package depends on an imaging library"
+fi
 echo "== package: apt resolves its dependencies"
 LC_ALL=C apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt-get cannot install the package"; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Puts the program, its pictures, the Qt libraries and plugins it loads and the MinGW runtime
-# into one folder that runs from anywhere, then checks that every DLL any file there imports is
-# either in the folder or part of Windows.
+# Puts the program, its pictures and modules, the Qt libraries and plugins it loads and the MinGW
+# runtime into one folder that runs from anywhere, then checks that every DLL any file there
+# imports is either in the folder or part of Windows.
 # Usage: deploy.sh PELMIRA_EXE QT_FOLDER STAGE_FOLDER
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -15,6 +15,8 @@ strip=x86_64-w64-mingw32-strip
 rm -rf "$stage"
 mkdir -p "$stage"
 cp "$program" "$stage/pelmira.exe"
+# The counter's network module, which the program loads from its own folder.
+cp "$(dirname "$program")/pelmira-network.dll" "$stage/"
 cp "$root"/assets/{logo,logo@2x,face,face@2x}.png "$stage/"
 for module in Core Gui Widgets Network PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
