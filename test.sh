@@ -41,7 +41,7 @@ build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BE
 echo "== install"
 prefix="$(mktemp -d)"
 cmake --install "$here/build/tests" --prefix "$prefix" >/dev/null
-for file in lib/pelmira/pelmira lib/pelmira/pelmira-network.so \
+for file in lib/pelmira/pelmira lib/pelmira/modules/pelmira-network.so \
     lib/pelmira/logo.png lib/pelmira/face.png lib/pelmira/logo@2x.png lib/pelmira/face@2x.png \
     share/applications/org.pelmira.Pelmira.desktop share/metainfo/org.pelmira.Pelmira.metainfo.xml \
     share/icons/hicolor/16x16/apps/org.pelmira.Pelmira.png \
@@ -75,7 +75,7 @@ rm -rf "$tree"
 #     pictures come from GraphicsMagick++, and look as they do without it.
 build_and_test imaging "pelmira test_resources test_page_header_footer" "resources|header_footer" \
     -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_WITH_IMAGING=ON
-[[ -f "$here/build/imaging/pelmira-imaging.so" ]] ||
+[[ -f "$here/build/imaging/modules/pelmira-imaging.so" ]] ||
     { echo "the imaging build made no module beside the program" >&2; exit 1; }
 # The program itself never links the library: it starts without it.
 if ldd "$here/build/imaging/pelmira" | grep -qi magick; then

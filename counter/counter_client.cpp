@@ -25,12 +25,12 @@ namespace {
 [[maybe_unused]] const bool regexp_jit_off = qputenv("QT_ENABLE_REGEXP_JIT", "0");
 #endif
 
-// Where the network module lies: in the program's folder, with its file name of this build.
+// Where the network module lies: in the program's module folder, with its file name of this
+// build.
 QString network_module_path() {
-#ifdef PELMIRA_NETWORK_MODULE_FILE
+#ifdef PELMIRA_NETWORK_MODULE
     if (QCoreApplication::instance() != nullptr) {
-        return QCoreApplication::applicationDirPath() +
-               QStringLiteral("/" PELMIRA_NETWORK_MODULE_FILE);
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/" PELMIRA_NETWORK_MODULE);
     }
 #endif
     return {};

@@ -1,7 +1,7 @@
-// The interface between the counter worker and its network module: a shared library beside the
-// program that links Qt Network and sends the counter's one request. The worker loads it on its
-// own thread when it sends that request, so that the program's start, and its first frame, never
-// wait for the network libraries to load.
+// The interface between the counter worker and its network module: a shared library in the
+// program's module folder that links Qt Network and sends the counter's one request. The worker
+// loads it on its own thread when it sends that request, so that the program's start, and its first
+// frame, never wait for the network libraries to load.
 #pragma once
 
 #include <QByteArray>

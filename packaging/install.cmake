@@ -24,9 +24,11 @@ foreach(asset IN LISTS PELMIRA_ASSET_FILES)
 endforeach()
 # The modules that the program loads from its own folder: the counter's network module, and the
 # optional imaging module.
-install(TARGETS pelmira_network LIBRARY DESTINATION ${pelmira_program_dir})
+install(TARGETS pelmira_network
+        LIBRARY DESTINATION ${pelmira_program_dir}/${PELMIRA_MODULE_FOLDER})
 if(TARGET pelmira_imaging)
-    install(TARGETS pelmira_imaging LIBRARY DESTINATION ${pelmira_program_dir})
+    install(TARGETS pelmira_imaging
+            LIBRARY DESTINATION ${pelmira_program_dir}/${PELMIRA_MODULE_FOLDER})
 endif()
 
 if(NOT WIN32 AND NOT PELMIRA_INSTALL_DIR STREQUAL CMAKE_INSTALL_BINDIR)

@@ -1,6 +1,7 @@
-// The interface between the program and its optional imaging module: a shared library beside
-// the program that links GraphicsMagick++, which the program loads at start when it is there
-// (imaging_module_loader.h). Plain C, so that no C++ object, exception or allocation crosses it.
+// The interface between the program and its optional imaging module: a shared library in the
+// program's module folder that links GraphicsMagick++, which the program loads at start when it
+// is there (imaging_module_loader.h). Plain C, so that no C++ object, exception or allocation
+// crosses it.
 #pragma once
 
 #include <stddef.h>

@@ -76,10 +76,10 @@ std::optional<ImagingModule> open_imaging_module(const QString& path) {
 }
 
 QString imaging_module_path() {
-#ifdef PELMIRA_IMAGING_MODULE_FILE
+#ifdef PELMIRA_IMAGING_MODULE
     if (QCoreApplication::instance() != nullptr) {
         return join_folder(QCoreApplication::applicationDirPath(),
-                           QStringLiteral(PELMIRA_IMAGING_MODULE_FILE));
+                           QStringLiteral(PELMIRA_IMAGING_MODULE));
     }
 #endif
     return {};

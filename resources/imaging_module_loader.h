@@ -24,8 +24,9 @@ struct ImagingModule {
 // of the interface or was built for another version of it. Never throws.
 std::optional<ImagingModule> open_imaging_module(const QString& path);
 
-// Where the program looks for its imaging module: its own folder, with the module's file name
-// of this build; empty in a build without the module.
+// Where the program looks for its imaging module: its module folder (its own folder, or modules/
+// in it on Linux), with the module's file name of this build; empty in a build without the
+// module.
 QString imaging_module_path();
 
 // Loads the module from imaging_module_path() once, starts its library and checks that it can

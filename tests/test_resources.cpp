@@ -892,8 +892,9 @@ void TestResources::imaging_module_of_this_build() {
     const std::optional<ImagingModule> module = open_imaging_module(imaging_module_path());
 #ifdef PELMIRA_HAVE_GRAPHICSMAGICK
     QVERIFY(module.has_value());
-    QCOMPARE(QFileInfo(imaging_module_path()).absolutePath(),
-             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    QVERIFY(QFileInfo(imaging_module_path())
+                .absolutePath()
+                .startsWith(QCoreApplication::applicationDirPath()));
 #else
     QVERIFY(imaging_module_path().isEmpty());
     QVERIFY(!module.has_value());

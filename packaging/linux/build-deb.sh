@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package pelmira_<version>_<arch>.deb with Debian's own compiler and linker
 # flags (optimised, hardened) and puts it in the given folder (default: dist/). The package holds
-# the program, its pictures and its network module in /usr/lib/pelmira, the launcher link
-# /usr/bin/pelmira, the menu entry, the icons, the AppStream metadata, a manual page and the
-# package documents.
+# the program, its pictures and its network module (in modules/) in /usr/lib/pelmira, the
+# launcher link /usr/bin/pelmira, the menu entry, the icons, the AppStream metadata, a manual page
+# and the package documents.
 # Installs the Debian packages it needs. Prints the package's path last.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,7 +35,7 @@ deb="${packages[0]}"
 # A package that lacks a part of the desktop install is never handed on.
 contents="$(dpkg-deb --contents "$deb" | awk '{print $6}')"
 app_id="$(sed -n 's/^set(PELMIRA_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")"
-expected=(./usr/lib/pelmira/pelmira ./usr/lib/pelmira/pelmira-network.so
+expected=(./usr/lib/pelmira/pelmira ./usr/lib/pelmira/modules/pelmira-network.so
           ./usr/lib/pelmira/logo.png ./usr/lib/pelmira/logo@2x.png
           ./usr/lib/pelmira/face.png ./usr/lib/pelmira/face@2x.png
           ./usr/bin/pelmira "./usr/share/applications/$app_id.desktop"
