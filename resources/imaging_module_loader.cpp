@@ -58,9 +58,13 @@ std::optional<ImagingModule> open_imaging_module(const QString& path) {
     }
     // Never unloaded: the library keeps its own state until the program ends.
     auto* library = new QLibrary(path);
+    if (!library->load()) {
+        delete library;
+        return std::nullopt;
+    }
     const auto interface = reinterpret_cast<pelmira_imaging_interface_function>(
-        library->load() ? library->resolve(PELMIRA_IMAGING_INTERFACE_SYMBOL) : nullptr);
-    ImagingModule module{
+        library->resolve(PELMIRA_IMAGING_INTERFACE_SYMBOL));
+    const ImagingModule module{
         .start = reinterpret_cast<pelmira_imaging_start_function>(
             library->resolve(PELMIRA_IMAGING_START_SYMBOL)),
         .decode = reinterpret_cast<pelmira_imaging_decode_function>(
