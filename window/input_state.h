@@ -1,5 +1,5 @@
 // The input state: one observable value for each field of the form, in form order (the Brock
-// form, then the section after PET-CT, then the growth section), made from the form's field list.
+// form, then the sections after it, step by step), made from the form's field list.
 // A change by either page or by code shows at once on both. The defaults are those of FormInputs,
 // the one place they are written.
 #pragma once

@@ -83,11 +83,9 @@ int herder_fields(SectionForm& f, int row) {
     const PageTexts& t = f.texts;
     // The questions of this section are longer than the form's labels: each check box shows its
     // own, in the fields' column, so the form's first column keeps its width.
-    g.put_across(g.check_with_text(&f.state.var_of(&FormInputs::smoker), t.smoker_label), row++, 1);
-    g.put_across(
-        g.check_with_text(&f.state.var_of(&FormInputs::extrathoracic_cancer), t.cancer_label),
-        row++, 1);
-    return g.radio_column(row, t.uptake_label, &f.state.var_of(&FormInputs::uptake),
+    g.put_across(g.check_with_text(&f.state.smoker_var, t.smoker_label), row++, 1);
+    g.put_across(g.check_with_text(&f.state.cancer_var, t.cancer_label), row++, 1);
+    return g.radio_column(row, t.uptake_label, &f.state.uptake_var,
                           {{t.uptake_not_done, code::not_done},
                            {t.uptake_absent, code::absent},
                            {t.uptake_faint, code::faint},
@@ -100,25 +98,24 @@ int growth_fields(SectionForm& f, int row) {
     InputState& state = f.state;
     const PageTexts& t = f.texts;
     g.put(g.label(t.earlier_size_label), row, 0);
-    g.put(g.entry(&state.var_of(&FormInputs::vdt_first), 10, t.earlier_size_label), row++, 1);
+    g.put(g.entry(&state.vdt_first_var, 10, t.earlier_size_label), row++, 1);
     g.put(g.label(t.later_size_label), row, 0);
-    g.put(g.entry(&state.var_of(&FormInputs::vdt_second), 10, t.later_size_label), row++, 1);
+    g.put(g.entry(&state.vdt_second_var, 10, t.later_size_label), row++, 1);
     // One unit for both sizes, on a row of its own after them.
-    g.unit_row(row++, t.growth_unit_label, &state.var_of(&FormInputs::vdt_unit),
+    g.unit_row(row++, t.growth_unit_label, &state.vdt_unit,
                {{t.unit_mm, code::mm},
                 {t.unit_cm, code::cm},
                 {t.unit_mm3, code::mm3},
                 {t.unit_cm3, code::cm3}},
                6);
     g.put(g.label(t.interval_label), row, 0);
-    g.put(g.entry(&state.var_of(&FormInputs::vdt_days), 10, t.interval_label), row++, 1);
+    g.put(g.entry(&state.vdt_days_var, 10, t.interval_label), row++, 1);
     return row;
 }
 
 int fleischner_fields(SectionForm& f, int row) {
     const PageTexts& t = f.texts;
-    return f.grid.radio_column(row, t.fleischner_risk_label,
-                               &f.state.var_of(&FormInputs::fleischner_risk),
+    return f.grid.radio_column(row, t.fleischner_risk_label, &f.state.fleischner_risk_var,
                                {{t.risk_unspecified, code::unspecified},
                                 {t.risk_low, code::low},
                                 {t.risk_high, code::high}});
