@@ -1,8 +1,10 @@
 // The scrolling language pages: wheel steps, which page the wheel scrolls, positions kept across
-// tab switches, the content's width, and the scroll range after the content grows.
+// tab switches, the content's width, the scroll range after the content grows, and the view
+// following the keyboard focus.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -54,6 +56,7 @@ private slots:
     void content_takes_the_viewport_width_data();
     void content_takes_the_viewport_width();
     void longer_results_can_be_scrolled_to_the_end();
+    void keyboard_focus_comes_into_view();
 
 private:
     ScrollPage* scroll_page(int tab) {
@@ -273,6 +276,34 @@ void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     QCOMPARE(position(page), page->verticalScrollBar()->maximum());
     const QRect in_viewport(detail->mapTo(page->viewport(), QPoint(0, 0)), detail->size());
     QVERIFY(page->viewport()->rect().contains(in_viewport));
+}
+
+void TestScrollPage::keyboard_focus_comes_into_view() {
+    // The follow-up's risk buttons, one under another: the first at the foot of the view, so
+    // that the arrow key moves the focus to a button below it.
+    ScrollPage* page = zh_page();
+    QWidget* group = nullptr;
+    for (QWidget* widget : page->inner()->findChildren<QWidget*>()) {
+        if (widget->accessibleName() == QStringLiteral("病人風險")) {
+            group = widget;
+        }
+    }
+    QVERIFY(group);
+    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 3);
+    const auto in_view = [page](QWidget* widget) {
+        const QRect rect(widget->mapTo(page->viewport(), QPoint(0, 0)), widget->size());
+        return page->viewport()->rect().contains(rect);
+    };
+    const int first_bottom = buttons[0]->mapTo(page->inner(), QPoint(0, buttons[0]->height())).y();
+    page->verticalScrollBar()->setValue(first_bottom - page->viewport()->height());
+    QVERIFY(in_view(buttons[0]) && !in_view(buttons[1]));
+    buttons[0]->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < buttons.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), buttons[i]);
+        QVERIFY(in_view(buttons[i]));
+    }
 }
 
 QTEST_MAIN(TestScrollPage)

@@ -1,6 +1,8 @@
 #include "window/scroll_page.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +24,10 @@ ScrollPage::ScrollPage(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     // The fields inside take keyboard focus; the scrolling frame itself is no Tab stop.
     setFocusPolicy(Qt::NoFocus);
+    // A widget of the page that the keyboard moves the focus to comes into view: Tab brings it
+    // by itself, but not the arrow keys that move along a radio group, whose focus the widget
+    // hears of only as its own event.
+    QCoreApplication::instance()->installEventFilter(this);
     auto* inner = new QWidget;
     // The viewport's width, whatever the content asks for, except what keep_whole() keeps: a
     // header or footer that asks for more is laid out narrower rather than scrolled to.
@@ -48,6 +54,16 @@ bool ScrollPage::eventFilter(QObject* watched, QEvent* event) {
     // A longer text in the kept widget may ask for more width.
     if (watched == kept_whole_ && event->type() == QEvent::LayoutRequest) {
         fit_kept_widget();
+    }
+    // By the keyboard only: a click, a tab switch or the window coming back to the front leaves
+    // the view where it is.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* focused = static_cast<QWidget*>(watched);
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            widget()->isAncestorOf(focused)) {
+            ensureWidgetVisible(focused);
+        }
     }
     return QScrollArea::eventFilter(watched, event);
 }
