@@ -884,6 +884,9 @@ void TestResources::imaging_module_refused_data() {
 void TestResources::imaging_module_refused() {
     QFETCH(QString, name);
     const QString path = join_folder(QCoreApplication::applicationDirPath(), name);
+    // Each file but the missing one lies beside the test, so that it is its content that is
+    // refused.
+    QCOMPARE(QFileInfo::exists(path), name != QStringLiteral("no-such-module"));
     QCOMPARE(open_imaging_module(path).has_value(), false);
     QCOMPARE(open_imaging_module(QString()).has_value(), false);
 }
