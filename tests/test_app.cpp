@@ -404,21 +404,25 @@ void TestApp::about_boxes() {
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::information);
     QCOMPARE(messages[0].title, title);
+    // The version first, then the heading, the Brock paper and the guideline, the sources of the
+    // steps after the Brock estimate, and the note.
     const QStringList lines = messages[0].text.split('\n');
-    QCOMPARE(lines.size(), 8);
-    QCOMPARE(lines.first(), first_line);
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QStringLiteral("Pelmira ") +
+                           QString::fromUtf8(build::version.data(), build::version.size()));
+    QCOMPARE(lines[1], first_line);
     QCOMPARE(lines.last(), last_line);
-    // The Brock paper and the guideline, then the sources of the steps after the Brock estimate.
-    QVERIFY(lines[1].startsWith(QStringLiteral("  • McWilliams A, et al. NEJM 2013;369:910–919")));
-    QVERIFY(lines[2].startsWith(QStringLiteral("  • British Thoracic Society (BTS) ")));
-    QVERIFY(lines[2].contains(QStringLiteral("10–70% → PET-CT")));
-    QVERIFY(lines[3].startsWith(
-        QStringLiteral("  • Swensen SJ, et al. Arch Intern Med 1997;157:849–855")));
-    QVERIFY(lines[4].startsWith(QStringLiteral("  • Herder GJ, et al. Chest 2005;128:2490–2496")));
-    QVERIFY(lines[5].startsWith(
-        QStringLiteral("  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54")));
-    QVERIFY(
-        lines[6].startsWith(QStringLiteral("  • MacMahon H, et al. Radiology 2017;284:228–243")));
+    const char* const sources[] = {"McWilliams A, et al. NEJM 2013;369:910–919",
+                                   "British Thoracic Society (BTS) ",
+                                   "Swensen SJ, et al. Arch Intern Med 1997;157:849–855",
+                                   "Herder GJ, et al. Chest 2005;128:2490–2496",
+                                   "Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54",
+                                   "MacMahon H, et al. Radiology 2017;284:228–243"};
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(lines[i + 2].startsWith(QStringLiteral("  • ") + QString::fromUtf8(sources[i])),
+                 qPrintable(lines[i + 2]));
+    }
+    QVERIFY(lines[3].contains(QStringLiteral("10–70% → PET-CT")));
     // Without a language code the Chinese box is shown.
     app->on_about();
     QCOMPARE(messages[1].title, QStringLiteral("關於/來源"));

@@ -57,6 +57,12 @@ struct PageTexts {
     Text spiculation_note;
     // The buttons, the result area and the disclaimer.
     Text calculate;
+    // What screen readers call each section's Calculate button, whose visible text is the same
+    // in every section.
+    Text calculate_brock_name;
+    Text calculate_herder_name;
+    Text calculate_growth_name;
+    Text calculate_fleischner_name;
     Text reset;
     Text about;
     Text result_initial;
@@ -93,16 +99,37 @@ struct PageTexts {
     // HH:MM.
     Text print_button;
     TextTemplate<"version", "date", "time"> record_first_line;
+    // Shown beside Copy for a moment after it copied, and spoken.
+    Text copied;
+    // The printed report: the Brock step's heading (the other steps' are their sections'), and
+    // the heading of the inputs.
+    Text heading_brock;
+    Text inputs_heading;
+    // The small dialog before printing: its title and its two optional fields, which are printed
+    // at the top of the report and kept nowhere else.
+    Text print_details_title;
+    Text chart_number_label;
+    Text patient_name_label;
     // What a header and a footer show where a picture is missing (the same in both languages):
     // the hint with the logo's path, the link that opens the picture folder, and the face's
     // placeholder.
     TextTemplate<"path"> logo_missing;
     Text open_folder;
     Text face_missing;
-    // The footer's sources and the About/Sources box (its lines joined by line feeds).
+    // The footer's sources.
     Text sources;
+    // The About/Sources box: its title, the line that names the version, the heading of the
+    // sources, the sources of each step (each a bullet of the box) and the closing note.
     Text about_title;
-    Text about_message;
+    TextTemplate<"version"> about_version;
+    Text about_heading;
+    Text source_brock;
+    Text source_bts;
+    Text source_mayo;
+    Text source_herder;
+    Text source_growth;
+    Text source_fleischner;
+    Text about_note;
     // This language's half of the texts that show both languages.
     Text window_title;
     Text error_box_title;

@@ -42,6 +42,11 @@ constinit const LanguageTexts kEnglishTexts{
             .spiculation_label = "Spiculation",
             .spiculation_note = "If present: +0.7729",
             .calculate = "Calculate",
+            .calculate_brock_name = "Calculate: Brock malignancy risk",
+            .calculate_herder_name = "Calculate: after PET-CT (Herder)",
+            .calculate_growth_name = "Calculate: growth between two scans",
+            .calculate_fleischner_name =
+                "Calculate: follow-up of an incidental nodule (Fleischner)",
             .reset = "Reset",
             .about = "About/Sources",
             .result_initial = "Enter inputs then click Calculate",
@@ -77,28 +82,38 @@ constinit const LanguageTexts kEnglishTexts{
             .risk_high = "High: smoking history or other risk factors",
             .print_button = "Print…",
             .record_first_line = "Pelmira {version}, {date} {time}",
+            .copied = "Copied",
+            .heading_brock = "Brock model: malignancy risk",
+            .inputs_heading = "Inputs",
+            .print_details_title = "Print report",
+            .chart_number_label = "Chart number",
+            .patient_name_label = "Patient name",
             .logo_missing = "[logo.* not found]\nTried: {path}",
             .open_folder = "(open folder)",
             .face_missing = "[face.png]",
             .sources = "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); "
                        "British Thoracic Society guideline (<10% follow-up; 10–70% PET-CT + "
-                       "Herder; >70% consider invasive management).",
+                       "Herder; >70% consider invasive management). Further steps: Swensen 1997 "
+                       "(Mayo); Herder 2005; Callister 2015 (BTS 2015); MacMahon 2017 "
+                       "(Fleischner).",
             .about_title = "About/Sources",
-            .about_message =
-                "Sources & Notes:\n"
-                "  • McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan model with "
-                "fractional polynomial size term: diameter^(-0.5)).\n"
-                "  • British Thoracic Society (BTS) guideline: <10% low risk → CT follow-up; "
-                "10–70% → PET-CT and apply Herder model; >70% → consider invasive management.\n"
-                "  • Swensen SJ, et al. Arch Intern Med 1997;157:849–855 (Mayo model: "
-                "probability before PET-CT).\n"
-                "  • Herder GJ, et al. Chest 2005;128:2490–2496 (Herder model: adds the FDG "
-                "uptake on PET-CT).\n"
-                "  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54 (BTS pulmonary "
-                "nodule guideline 2015; volume doubling time).\n"
-                "  • MacMahon H, et al. Radiology 2017;284:228–243 (Fleischner Society 2017 "
-                "guideline for incidental pulmonary nodules).\n"
-                "Disclaimer: This tool is for decision support only.",
+            .about_version = "Pelmira {version}",
+            .about_heading = "Sources & Notes:",
+            .source_brock = "McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan model with "
+                            "fractional polynomial size term: diameter^(-0.5)).",
+            .source_bts = "British Thoracic Society (BTS) guideline: <10% low risk → CT follow-up; "
+                          "10–70% → PET-CT and apply Herder model; >70% → consider invasive "
+                          "management.",
+            .source_mayo = "Swensen SJ, et al. Arch Intern Med 1997;157:849–855 (Mayo model: "
+                           "probability before PET-CT).",
+            .source_herder = "Herder GJ, et al. Chest 2005;128:2490–2496 (Herder model: adds the "
+                             "FDG uptake on PET-CT).",
+            .source_growth = "Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54 (BTS pulmonary "
+                             "nodule guideline 2015; volume doubling time).",
+            .source_fleischner =
+                "MacMahon H, et al. Radiology 2017;284:228–243 (Fleischner Society "
+                "2017 guideline for incidental pulmonary nodules).",
+            .about_note = "Disclaimer: This tool is for decision support only.",
             .window_title = "Pulmonary Nodule Malignancy Risk (Brock)",
             .error_box_title = "Input error",
             .copy_result = "Copy result",

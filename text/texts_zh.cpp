@@ -42,6 +42,10 @@ constinit const LanguageTexts kChineseTexts{
             .spiculation_label = "棘狀 (spiculation)",
             .spiculation_note = "有：+0.7729",
             .calculate = "計算",
+            .calculate_brock_name = "計算：Brock 惡性風險",
+            .calculate_herder_name = "計算：PET-CT 後（Herder）",
+            .calculate_growth_name = "計算：兩次掃描間的生長",
+            .calculate_fleischner_name = "計算：偶發結節的追蹤（Fleischner）",
             .reset = "清除",
             .about = "關於/來源",
             .result_initial = "請輸入參數後按「計算」",
@@ -73,27 +77,38 @@ constinit const LanguageTexts kChineseTexts{
             .risk_high = "高風險：有吸菸史或其他危險因子",
             .print_button = "列印…",
             .record_first_line = "Pelmira {version}，{date} {time}",
+            .copied = "已複製",
+            .heading_brock = "Brock 模型：惡性風險",
+            .inputs_heading = "輸入資料",
+            .print_details_title = "列印報告",
+            .chart_number_label = "病歷號碼",
+            .patient_name_label = "病人姓名",
             .logo_missing = "[logo.* not found]\nTried: {path}",
             .open_folder = "(open folder)",
             .face_missing = "[face.png]",
             .sources = "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
-                       "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。",
+                       "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。"
+                       "其他步驟：Swensen 1997（Mayo）；Herder 2005；Callister 2015（BTS 2015）；"
+                       "MacMahon 2017（Fleischner）。",
             .about_title = "關於/來源",
-            .about_message =
-                "來源與說明：\n"
-                "  • McWilliams A, et al. NEJM 2013;369:910–919（Brock/PanCan 模型，含直徑^(-0.5) "
-                "尺寸轉換）。\n"
-                "  • British Thoracic Society (BTS) 肺結節指南：<10% 低風險 → 以 CT 追蹤；10–70% "
-                "→ PET-CT 並以 Herder 模型整合；>70% → 考慮侵入性處置。\n"
-                "  • Swensen SJ, et al. Arch Intern Med 1997;157:849–855（Mayo 模型，PET-CT "
-                "前的機率）。\n"
-                "  • Herder GJ, et al. Chest 2005;128:2490–2496（Herder 模型，加入 PET-CT 的 FDG "
-                "攝取）。\n"
-                "  • Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54（BTS "
-                "肺結節指南 2015；體積倍增時間）。\n"
-                "  • MacMahon H, et al. Radiology 2017;284:228–243（Fleischner 學會 2017 "
-                "偶發肺結節指引）。\n"
-                "注意：本工具僅供臨床決策輔助。",
+            .about_version = "Pelmira {version}",
+            .about_heading = "來源與說明：",
+            .source_brock =
+                "McWilliams A, et al. NEJM 2013;369:910–919（Brock/PanCan 模型，含直徑^(-0.5) "
+                "尺寸轉換）。",
+            .source_bts =
+                "British Thoracic Society (BTS) 肺結節指南：<10% 低風險 → 以 CT 追蹤；10–70% "
+                "→ PET-CT 並以 Herder 模型整合；>70% → 考慮侵入性處置。",
+            .source_mayo = "Swensen SJ, et al. Arch Intern Med 1997;157:849–855（Mayo 模型，PET-CT "
+                           "前的機率）。",
+            .source_herder =
+                "Herder GJ, et al. Chest 2005;128:2490–2496（Herder 模型，加入 PET-CT 的 "
+                "FDG 攝取）。",
+            .source_growth = "Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54（BTS "
+                             "肺結節指南 2015；體積倍增時間）。",
+            .source_fleischner = "MacMahon H, et al. Radiology 2017;284:228–243（Fleischner 學會 "
+                                 "2017 偶發肺結節指引）。",
+            .about_note = "注意：本工具僅供臨床決策輔助。",
             .window_title = "Brock (PanCan) 肺結節惡性風險計算器",
             .error_box_title = "輸入錯誤",
             .copy_result = "複製結果",

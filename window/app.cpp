@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "build_config.h"
 #include "calculation/form_codes.h"
 #include "resources/resource_folder.h"
 #include "text/texts.h"
@@ -20,6 +21,7 @@
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
 #include "window/scroll_page.h"
+#include "window/step_sections.h"
 
 namespace pelmira {
 
@@ -213,8 +215,19 @@ void App::_results_current(bool shown) {
 
 void App::on_about(Language language) {
     const PageTexts& texts = texts_for(language).page;
+    // The version, then every step's sources, one bullet each, and the closing note.
+    QStringList lines{QString::fromStdString(texts.about_version.fill(build::version)),
+                      qtext(texts.about_heading)};
+    for (const StepSection& section : kStepSections) {
+        for (Text PageTexts::*source : section.sources) {
+            if (source != nullptr) {
+                lines.append(QStringLiteral("  • ") + qtext(texts.*source));
+            }
+        }
+    }
+    lines.append(qtext(texts.about_note));
     show_message(this, MessageKind::information, qtext(texts.about_title),
-                 qtext(texts.about_message));
+                 lines.join(QLatin1Char('\n')));
 }
 
 void App::_open_dir() {

@@ -127,6 +127,8 @@ const std::array<StepSection, kStepCount> kStepSections{{
     {.step = Step::brock,
      .heading = nullptr,
      .caption = nullptr,
+     .calculate_name = &PageTexts::calculate_brock_name,
+     .sources = {{&PageTexts::source_brock, &PageTexts::source_bts}},
      .fields = brock_fields,
      .advice_lines = 1,
      .detail_lines = 3,
@@ -135,6 +137,8 @@ const std::array<StepSection, kStepCount> kStepSections{{
     {.step = Step::herder,
      .heading = &PageTexts::heading_herder,
      .caption = &PageTexts::herder_caption,
+     .calculate_name = &PageTexts::calculate_herder_name,
+     .sources = {{&PageTexts::source_mayo, &PageTexts::source_herder}},
      .fields = herder_fields,
      .advice_lines = 1,
      .detail_lines = 3,
@@ -143,6 +147,8 @@ const std::array<StepSection, kStepCount> kStepSections{{
     {.step = Step::growth,
      .heading = &PageTexts::heading_growth,
      .caption = &PageTexts::growth_caption,
+     .calculate_name = &PageTexts::calculate_growth_name,
+     .sources = {{&PageTexts::source_growth, nullptr}},
      .fields = growth_fields,
      .advice_lines = 1,
      .detail_lines = 1,
@@ -153,11 +159,19 @@ const std::array<StepSection, kStepCount> kStepSections{{
     {.step = Step::fleischner,
      .heading = &PageTexts::heading_fleischner,
      .caption = &PageTexts::fleischner_caption,
+     .calculate_name = &PageTexts::calculate_fleischner_name,
+     .sources = {{&PageTexts::source_fleischner, nullptr}},
      .fields = fleischner_fields,
      .advice_lines = 2,
      .detail_lines = 3,
      .name_prefix = "fleischner_",
      .page_actions = false},
 }};
+
+const StepSection& section_of(Step step) {
+    const StepSection& section = kStepSections[step_index(step)];
+    Q_ASSERT(section.step == step);
+    return section;
+}
 
 }  // namespace pelmira

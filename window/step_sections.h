@@ -35,6 +35,11 @@ struct StepSection {
     // whose headings are among its fields.
     Text PageTexts::*heading;
     Text PageTexts::*caption;
+    // What screen readers call its Calculate button.
+    Text PageTexts::*calculate_name;
+    // The sources of its lines, as the About box and the printed report list them; the second
+    // may be none.
+    std::array<Text PageTexts::*, 2> sources;
     // Builds the section's fields from `row` on and returns the row after them.
     int (*fields)(SectionForm& form, int row);
     // The lines each keep the room of, with or without text.
@@ -48,6 +53,8 @@ struct StepSection {
 };
 
 extern const std::array<StepSection, kStepCount> kStepSections;
+
+const StepSection& section_of(Step step);
 
 // The form row of the size controls, whose four cells show the diameter or the volume controls.
 inline constexpr int kSizeRow = 7;
