@@ -15,6 +15,7 @@
 #include "build_config.h"
 #include "counter/usage_text.h"
 #include "text/texts.h"
+#include "window/announcer.h"
 #include "window/form_grid.h"
 #include "window/observable_value.h"
 #include "window/page_palette.h"
@@ -56,6 +57,7 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
     scroll_->keep_whole(form);
 
     _build_footer(inner, pictures);
+    announcer_ = new Announcer(this);
     // The content stays at the top when the page is taller than it.
     inner_layout->addStretch(1);
     enable_record(false);
@@ -157,6 +159,10 @@ void LanguagePage::show_out_of_date(bool out_of_date) {
         QAccessibleEvent appeared(notice_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&appeared);
     }
+}
+
+void LanguagePage::announce(const QString& text) {
+    announcer_->announce(text);
 }
 
 void LanguagePage::enable_record(bool enabled) {

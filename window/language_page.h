@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace pelmira {
 
+class Announcer;
 class FormGrid;
 class InputState;
 class TextVar;
@@ -96,6 +97,9 @@ public:
     // Each step's result, advice and detail line.
     const QList<QLabel*>& step_lines(Step step) const { return step_lines_[step_index(step)]; }
     QLabel* out_of_date_notice() const { return notice_; }
+    // Screen readers speak `text` at once, in this page's language, wherever the focus is.
+    void announce(const QString& text);
+    Announcer* announcer() const { return announcer_; }
     QAction* copy_action() const { return copy_action_; }
     QAction* print_action() const { return print_action_; }
 
@@ -130,6 +134,7 @@ private:
     ScrollPage* scroll_ = nullptr;
     QLabel* usage_ = nullptr;
     QLabel* notice_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::array<QList<QLabel*>, kStepCount> step_lines_;
     QAction* copy_action_ = nullptr;
     QAction* print_action_ = nullptr;

@@ -1,0 +1,62 @@
+#include "window/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace pelmira {
+
+namespace {
+
+class AccessibleAnnouncer : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncer(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const Announcer*>(object())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessible_announcer(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new AccessibleAnnouncer(static_cast<Announcer*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessible_announcer);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setObjectName(QStringLiteral("announcer"));
+    // Nothing to see and nothing to take the keyboard; it is there for screen readers alone.
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Announcer::announce(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    text_ = text;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    // Orca speaks a notification as it turns showing.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WIN
+    // Qt raises UI Automation's notification event for a text value change, which NVDA speaks.
+    // Elsewhere the event has no meaning for an object without a value.
+    QAccessibleValueChangeEvent changed(this, text);
+    QAccessible::updateAccessibility(&changed);
+#endif
+}
+
+}  // namespace pelmira
