@@ -1,6 +1,7 @@
 #include "calculation/brock_step.h"
 
 #include "calculation/input_limits.h"
+#include "calculation/recorded_inputs.h"
 #include "model/brock_model.h"
 #include "model/number_format.h"
 #include "text/texts.h"
@@ -9,9 +10,17 @@ namespace pelmira {
 
 namespace {
 
-constexpr double kMaxAge = 120.0;
-constexpr long long kMaxCount = 100;
 constexpr std::size_t kRecordedInputsOfAllSteps = 16;
+
+constexpr FormEntry kAgeEntry{&FormInputs::age, &ErrorTexts::age_field,
+                              &ErrorTexts::age_out_of_range};
+constexpr FormEntry kDiameterEntry{&FormInputs::size, &ErrorTexts::diameter_field,
+                                   &ErrorTexts::diameter_out_of_range};
+// A volume is checked by its equivalent diameter, and its range error says so.
+constexpr FormEntry kVolumeEntry{&FormInputs::volume, &ErrorTexts::volume_field,
+                                 &ErrorTexts::diameter_out_of_range};
+constexpr FormEntry kCountEntry{&FormInputs::count, &ErrorTexts::count_field,
+                                &ErrorTexts::count_out_of_range};
 
 const BrockWording& wording(Language language) {
     return texts_for(language).brock;
@@ -33,24 +42,39 @@ std::string type_words(const BrockWording& w, const NoduleTypeChoice& type) {
     return {};
 }
 
+// The size as typed with its unit; a diameter in millimetres is the size itself, and any other
+// entry is followed by the diameter the step took from it.
+std::string recorded_size(Language language, const BrockInputs& inputs) {
+    std::string entered =
+        entered_with_unit(language, inputs.entered.size, inputs.entered.size_unit);
+    if (inputs.entered.size_unit == &PageTexts::unit_mm) {
+        return entered;
+    }
+    return entered_and_converted(language, entered, diameter_words(language, inputs.size_mm));
+}
+
 std::vector<RecordedInput> recorded_inputs(Language language, const BrockInputs& inputs) {
     const PageTexts& t = texts_for(language).page;
     BrockDetailValues v = brock_detail_values(language, inputs);
+    // The entries as typed: the age and count labels carry their units.
+    std::string age = inputs.entered.age;
+    std::string size = recorded_size(language, inputs);
+    std::string count = inputs.entered.count;
     std::vector<RecordedInput> recorded;
     // Room for the inputs of the steps after this one too, which are appended.
     recorded.reserve(kRecordedInputsOfAllSteps);
     const auto add = [&recorded](std::string_view label, std::string& value) {
         recorded.push_back({std::string(label), std::move(value)});
     };
-    add(t.age_label, v.age);
+    add(t.age_label, age);
     add(t.sex_label, v.sex);
     add(t.family_history_label, v.family_history);
     add(t.emphysema_label, v.emphysema);
-    // The size under the label of the mode it was entered in.
-    add(inputs.volume ? t.volume_label : t.diameter_label, v.size);
+    // The size under the label of the entry it was read from.
+    add(inputs.volume_mm3 ? t.volume_label : t.diameter_label, size);
     add(t.type_label, v.type);
     add(t.upper_lobe_label, v.upper_lobe);
-    add(t.count_label, v.count);
+    add(t.count_label, count);
     add(t.spiculation_label, v.spiculation);
     return recorded;
 }
@@ -82,28 +106,28 @@ std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
                                                         const Reading<double>& size_mm) {
     const Reading<double> age = read_decimal(form.age);
     if (!age) {
-        return InputError{age.message(), &FormInputs::age};
+        return reading_error(form, kAgeEntry, age.message());
     }
     if (!within(age.value(), kMaxAge)) {
-        return InputError{bilingual_error(&ErrorTexts::age_out_of_range), &FormInputs::age};
+        return range_error(kAgeEntry, age_range());
     }
 
     // The size comes from the entry of the current mode, and an error takes the user there.
     const SizeMode mode = size_mode_from_code(form.size_mode);
-    const InputField size_field = reads_volume(mode) ? &FormInputs::volume : &FormInputs::size;
+    const FormEntry& size_entry = reads_volume(mode) ? kVolumeEntry : kDiameterEntry;
     if (!size_mm) {
-        return InputError{size_mm.message(), size_field};
+        return reading_error(form, size_entry, size_mm.message());
     }
     if (!within(size_mm.value(), kMaxSizeMm)) {
-        return InputError{bilingual_error(&ErrorTexts::diameter_out_of_range), size_field};
+        return range_error(size_entry, size_range(reads_volume(mode)));
     }
 
     const Reading<long long> count = read_whole_number(form.count);
     if (!count) {
-        return InputError{count.message(), &FormInputs::count};
+        return reading_error(form, kCountEntry, count.message());
     }
-    if (count.value() <= 0 || count.value() > kMaxCount) {
-        return InputError{bilingual_error(&ErrorTexts::count_out_of_range), &FormInputs::count};
+    if (!within(count.value(), kMinCount, kMaxCount)) {
+        return range_error(kCountEntry, whole_range(kMinCount, kMaxCount));
     }
 
     std::optional<double> volume_mm3;
@@ -117,17 +141,28 @@ std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
             volume = VolumeNote{typed, form.volume_unit};
         }
     }
-    return BrockInputs{.age = age.value(),
-                       .sex = sex_from_code(form.sex),
-                       .family_history = form.family_history,
-                       .emphysema = form.emphysema,
-                       .size_mm = size_mm.value(),
-                       .volume = std::move(volume),
-                       .volume_mm3 = volume_mm3,
-                       .type = nodule_type_from_code(form.type),
-                       .upper_lobe = form.upper_lobe,
-                       .count = count.value(),
-                       .spiculation = form.spiculation};
+    return BrockInputs{
+        .age = age.value(),
+        .sex = sex_from_code(form.sex),
+        .family_history = form.family_history,
+        .emphysema = form.emphysema,
+        .size_mm = size_mm.value(),
+        .volume = std::move(volume),
+        .volume_mm3 = volume_mm3,
+        .type = nodule_type_from_code(form.type),
+        .upper_lobe = form.upper_lobe,
+        .count = count.value(),
+        .spiculation = form.spiculation,
+        .entered = {.age = std::string(trimmed(form.age)),
+                    .size = std::string(trimmed(form.*size_entry.field)),
+                    .size_unit = reads_volume(mode)
+                                     ? unit_text(volume_unit_from_code(form.volume_unit))
+                                     : unit_text(diameter_unit_from_code(form.size_unit)),
+                    .count = std::string(trimmed(form.count))}};
+}
+
+std::string diameter_words(Language language, double size_mm) {
+    return quantity(language, format_fixed(size_mm, 1), &PageTexts::unit_mm);
 }
 
 BrockDetailValues brock_detail_values(Language language, const BrockInputs& in) {
@@ -138,7 +173,7 @@ BrockDetailValues brock_detail_values(Language language, const BrockInputs& in) 
     v.sex = in.sex == Sex::female ? w.female : w.male;
     v.family_history = flag(in.family_history);
     v.emphysema = flag(in.emphysema);
-    v.size = w.size_diameter.fill(format_fixed(in.size_mm, 1));
+    v.size = w.size_diameter.fill(diameter_words(language, in.size_mm));
     if (in.volume) {
         v.size += w.volume_suffix.fill(format_general6(in.volume->volume), in.volume->unit);
     }

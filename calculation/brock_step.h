@@ -17,6 +17,7 @@
 #include "model/number_reading.h"
 #include "model/risk_estimate.h"
 #include "text/language.h"
+#include "text/texts.h"
 
 namespace pelmira {
 
@@ -24,6 +25,16 @@ namespace pelmira {
 struct VolumeNote {
     double volume;
     std::string unit;
+};
+
+// The Brock form's entries as the user typed them, white space around them aside, for the record;
+// the size's (the diameter's or the volume's, after the size mode) with the unit list's text of
+// its unit.
+struct BrockEntries {
+    std::string age;
+    std::string size;
+    Text PageTexts::*size_unit;
+    std::string count;
 };
 
 // The Brock form's inputs, checked.
@@ -40,6 +51,7 @@ struct BrockInputs {
     bool upper_lobe;
     long long count;
     bool spiculation;
+    BrockEntries entered;
 };
 
 // The nodule size in millimetres from the fields of the current size mode: the diameter (times
@@ -52,7 +64,8 @@ std::variant<BrockInputs, InputError> read_brock_inputs(const FormInputs& form,
                                                         const Reading<double>& size_mm);
 
 // The inputs as the detail line shows them, without the detail line's own labels: the record
-// repeats them under the form's labels, and must not word them differently.
+// repeats the choices and tick boxes under the form's labels, and must not word them
+// differently.
 struct BrockDetailValues {
     std::string age;
     std::string sex;
@@ -65,6 +78,10 @@ struct BrockDetailValues {
     std::string spiculation;
 };
 BrockDetailValues brock_detail_values(Language language, const BrockInputs& inputs);
+
+// The diameter in millimetres as the detail line shows it and the record repeats it, where the
+// size was converted: "8.0 mm".
+std::string diameter_words(Language language, double size_mm);
 
 std::string_view brock_advice_line(Language language, RiskBand band);
 StepLines word_brock(Language language, const BrockInputs& inputs, const RiskEstimate& estimate);

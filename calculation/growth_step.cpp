@@ -4,6 +4,7 @@
 
 #include "calculation/form_codes.h"
 #include "calculation/input_limits.h"
+#include "calculation/recorded_inputs.h"
 #include "model/brock_model.h"
 #include "model/nodule_growth.h"
 #include "model/number_format.h"
@@ -14,20 +15,32 @@ namespace pelmira {
 
 namespace {
 
-constexpr long long kMaxDays = 3650;
 constexpr double kGrowthChangeFrom = 25.0;
 constexpr double kFastDoublingBelow = 400.0;
 constexpr double kSlowDoublingAbove = 600.0;
-// The growth detail's volumes are always in cubic millimetres, whatever unit the sizes were
-// entered in, and its wording, not the number, carries that unit.
-constexpr std::string_view kGrowthVolumeUnit = " mm³";
+
+constexpr FormEntry kEarlierEntry{&FormInputs::vdt_first, &ErrorTexts::earlier_size_field,
+                                  &ErrorTexts::earlier_size_out_of_range};
+constexpr FormEntry kLaterEntry{&FormInputs::vdt_second, &ErrorTexts::later_size_field,
+                                &ErrorTexts::later_size_out_of_range};
+constexpr FormEntry kDaysEntry{&FormInputs::vdt_days, &ErrorTexts::interval_field,
+                               &ErrorTexts::interval_out_of_range};
+
+constexpr bool is_volume(GrowthUnit unit) {
+    return unit == GrowthUnit::mm3 || unit == GrowthUnit::cm3;
+}
+
+// The size's range error: a volume is checked by its equivalent diameter.
+InputError size_error(const FormEntry& entry, GrowthUnit unit) {
+    return range_error(entry, size_range(is_volume(unit)));
+}
 
 // The size's volume in cubic millimetres, or the error when it is no number or out of range.
-Reading<double> read_volume_mm3(std::string_view text, GrowthUnit unit,
-                                Text ErrorTexts::*out_of_range) {
-    const Reading<double> size = read_decimal(text);
+std::variant<double, InputError> read_volume_mm3(const FormInputs& form, const FormEntry& entry,
+                                                 GrowthUnit unit) {
+    const Reading<double> size = read_decimal(form.*entry.field);
     if (!size) {
-        return size;
+        return reading_error(form, entry, size.message());
     }
     double volume = 0.0;
     double diameter = 0.0;
@@ -45,18 +58,32 @@ Reading<double> read_volume_mm3(std::string_view text, GrowthUnit unit,
     }
     // A diameter so small that its volume rounds to zero would divide by zero in the change.
     if (!within(diameter, kMaxSizeMm) || !(volume > 0.0)) {
-        return Reading<double>::failure(bilingual_error(out_of_range));
+        return size_error(entry, unit);
     }
-    return Reading<double>::success(volume);
+    return volume;
+}
+
+// A size as typed with its unit, followed by its volume unless it was typed in cubic
+// millimetres.
+std::string size_words(Language language, std::string_view typed, GrowthUnit unit,
+                       double volume_mm3) {
+    std::string entered = entered_with_unit(language, typed, unit_text(unit));
+    if (unit == GrowthUnit::mm3) {
+        return entered;
+    }
+    return entered_and_converted(
+        language, entered,
+        quantity(language, format_general6(volume_mm3), unit_text(GrowthUnit::mm3)));
 }
 
 std::vector<RecordedInput> recorded_inputs(Language language, const GrowthFigures& figures) {
     const PageTexts& t = texts_for(language).page;
-    GrowthValues v = growth_values(figures);
+    GrowthValues v = growth_values(language, figures);
     return {
-        {std::string(t.earlier_size_label), v.earlier_mm3.append(kGrowthVolumeUnit)},
-        {std::string(t.later_size_label), v.later_mm3.append(kGrowthVolumeUnit)},
-        {std::string(t.interval_label), std::move(v.days)},
+        {std::string(t.earlier_size_label), std::move(v.earlier)},
+        {std::string(t.later_size_label), std::move(v.later)},
+        // The label names the unit ("間隔（天）"), so the days stand alone, as typed.
+        {std::string(t.interval_label), figures.entered.days},
     };
 }
 
@@ -70,31 +97,35 @@ GrowthReading read_growth_inputs(const FormInputs& form) {
     if (is_blank(form.vdt_first) && is_blank(form.vdt_second) && is_blank(form.vdt_days)) {
         return std::nullopt;
     }
-    const Reading<double> earlier =
-        read_volume_mm3(form.vdt_first, *unit, &ErrorTexts::earlier_size_out_of_range);
-    if (!earlier) {
-        return InputError{earlier.message(), &FormInputs::vdt_first};
+    const std::variant<double, InputError> earlier = read_volume_mm3(form, kEarlierEntry, *unit);
+    if (const auto* error = std::get_if<InputError>(&earlier)) {
+        return *error;
     }
-    const Reading<double> later =
-        read_volume_mm3(form.vdt_second, *unit, &ErrorTexts::later_size_out_of_range);
-    if (!later) {
-        return InputError{later.message(), &FormInputs::vdt_second};
+    const std::variant<double, InputError> later = read_volume_mm3(form, kLaterEntry, *unit);
+    if (const auto* error = std::get_if<InputError>(&later)) {
+        return *error;
     }
+    const double earlier_mm3 = std::get<double>(earlier);
+    const double later_mm3 = std::get<double>(later);
     // An earlier size so small that the change beyond it exceeds every double would show an
     // infinite change; no nodule is measured at such a size.
-    if (!std::isfinite(volume_change_percent(earlier.value(), later.value()))) {
-        return InputError{bilingual_error(&ErrorTexts::earlier_size_out_of_range),
-                          &FormInputs::vdt_first};
+    if (!std::isfinite(volume_change_percent(earlier_mm3, later_mm3))) {
+        return size_error(kEarlierEntry, *unit);
     }
     const Reading<long long> days = read_whole_number(form.vdt_days);
     if (!days) {
-        return InputError{days.message(), &FormInputs::vdt_days};
+        return reading_error(form, kDaysEntry, days.message());
     }
-    if (days.value() < 1 || days.value() > kMaxDays) {
-        return InputError{bilingual_error(&ErrorTexts::interval_out_of_range),
-                          &FormInputs::vdt_days};
+    if (!within(days.value(), kMinDays, kMaxDays)) {
+        return range_error(kDaysEntry, whole_range(kMinDays, kMaxDays));
     }
-    return GrowthInputs{earlier.value(), later.value(), days.value()};
+    return GrowthInputs{.earlier_mm3 = earlier_mm3,
+                        .later_mm3 = later_mm3,
+                        .days = days.value(),
+                        .entered = {.earlier = std::string(trimmed(form.vdt_first)),
+                                    .later = std::string(trimmed(form.vdt_second)),
+                                    .days = std::string(trimmed(form.vdt_days)),
+                                    .unit = *unit}};
 }
 
 GrowthAdvice growth_advice(double change_pct, std::optional<double> doubling_days) {
@@ -135,20 +166,22 @@ std::string_view growth_advice_line(Language language, GrowthAdvice advice) {
     return {};
 }
 
-GrowthValues growth_values(const GrowthFigures& f) {
-    return {format_general6(f.earlier_mm3), format_general6(f.later_mm3), std::to_string(f.days)};
+GrowthValues growth_values(Language language, const GrowthFigures& f) {
+    return {size_words(language, f.entered.earlier, f.entered.unit, f.earlier_mm3),
+            size_words(language, f.entered.later, f.entered.unit, f.later_mm3),
+            texts_for(language).growth.interval_days.fill(f.entered.days)};
 }
 
 StepLines word_growth(Language language, const GrowthFigures& f) {
     const GrowthWording& w = texts_for(language).growth;
     const std::string change = signed_change_text(f.change_pct);
-    const GrowthValues values = growth_values(f);
+    const GrowthValues values = growth_values(language, f);
     return {.result = f.doubling_days
                           ? w.result_doubling.fill(format_fixed(*f.doubling_days, 0), change)
                           : w.result_no_increase.fill(change),
             .advice = std::string(
                 growth_advice_line(language, growth_advice(f.change_pct, f.doubling_days))),
-            .detail = w.detail.fill(values.earlier_mm3, values.later_mm3, values.days)};
+            .detail = w.detail.fill(values.earlier, values.later, values.interval)};
 }
 
 StepOutcome run_growth_step(const FormInputs& form, const BrockInputs&) {
@@ -164,9 +197,9 @@ StepOutcome run_growth_step(const FormInputs& form, const BrockInputs&) {
         return NotDue{};
     }
     const GrowthFigures figures{
+        .entered = scans->entered,
         .earlier_mm3 = scans->earlier_mm3,
         .later_mm3 = scans->later_mm3,
-        .days = scans->days,
         .change_pct = volume_change_percent(scans->earlier_mm3, scans->later_mm3),
         .doubling_days =
             volume_doubling_time_days(scans->earlier_mm3, scans->later_mm3, scans->days)};

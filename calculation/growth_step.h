@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "calculation/brock_step.h"
+#include "calculation/form_codes.h"
 #include "calculation/form_inputs.h"
 #include "calculation/input_error.h"
 #include "calculation/step.h"
@@ -16,11 +17,21 @@
 
 namespace pelmira {
 
+// The growth entries as the user typed them, white space around them aside, and the unit of both
+// sizes: the detail and the record show them so.
+struct GrowthEntries {
+    std::string earlier;
+    std::string later;
+    std::string days;
+    GrowthUnit unit;
+};
+
 // The checked growth inputs, both sizes as volumes.
 struct GrowthInputs {
     double earlier_mm3;
     double later_mm3;
     long long days;
+    GrowthEntries entered;
 };
 
 // The checked inputs, none when all three entries are blank, or what stopped the reading. The
@@ -34,9 +45,9 @@ GrowthReading read_growth_inputs(const FormInputs& form);
 
 // Everything the growth lines show.
 struct GrowthFigures {
+    GrowthEntries entered;
     double earlier_mm3;
     double later_mm3;
-    long long days;
     double change_pct;
     std::optional<double> doubling_days;
 };
@@ -52,14 +63,15 @@ std::string signed_change_text(double change_pct);
 
 std::string_view growth_advice_line(Language language, GrowthAdvice advice);
 
-// The growth entries as the growth detail shows them: each size as a volume in cubic
-// millimetres (without the unit, which the detail's wording holds), and the whole days.
+// The growth entries as the growth detail shows them and the record repeats them: each size as
+// typed with its unit, followed by its volume in cubic millimetres where the size was not typed
+// in cubic millimetres ("8 mm（268.083 mm³）"), and the interval as typed ("30 天").
 struct GrowthValues {
-    std::string earlier_mm3;
-    std::string later_mm3;
-    std::string days;
+    std::string earlier;
+    std::string later;
+    std::string interval;
 };
-GrowthValues growth_values(const GrowthFigures& figures);
+GrowthValues growth_values(Language language, const GrowthFigures& figures);
 
 StepLines word_growth(Language language, const GrowthFigures& figures);
 

@@ -4,7 +4,10 @@
 // well-formed UTF-8 where the texts typed into it are; a Brock or Herder result shows a percentage
 // from 0.00 to 100.00 in two decimals and the advice line of that shown value's band; the Herder
 // lines are there only for one of the four uptake codes, the growth lines only when a growth entry
-// is filled in, and the growth advice is the one of the change and doubling time shown.
+// is filled in, the growth advice is the one of the change and doubling time shown, and the
+// growth detail repeats the entries as typed. An input error's message has the lines of its kind
+// (a blank entry's "required" line, the reader's message or the range error's line, the line that
+// names the field, with its range after a range error), and a typed text adds no line to it.
 //
 // Input: one byte with a bit for each tick box of the form, in form order, then the texts of the
 // form's text fields in form order, split on "|" (the form's field list gives both). Fields the
@@ -16,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "calculation/brock_step.h"
 #include "calculation/calculation.h"
@@ -166,6 +170,9 @@ bool model_numbers_end(const std::string& detail, std::string_view between) {
 
 // The words of one language that the Herder and growth checks compare against.
 struct PathwayLines {
+    std::string_view earlier_opening;      // the growth detail up to the earlier size
+    std::string_view later_opening;        // before the later size
+    std::string_view interval_opening;     // before the interval
     std::string_view herder_opening;       // the Herder result line up to its percentage
     std::string_view mayo_opening;         // the Mayo line up to the smoker answer
     std::string_view mayo_cancer;          // between the two answers
@@ -177,7 +184,10 @@ struct PathwayLines {
     std::string_view no_increase_opening, no_increase_closing;  // the other result line
 };
 
-constexpr PathwayLines kZhLines{"PET-CT 後惡性風險（Herder）：",
+constexpr PathwayLines kZhLines{"前次 ",
+                                "；本次 ",
+                                "；間隔 ",
+                                "PET-CT 後惡性風險（Herder）：",
                                 "Mayo：吸菸 ",
                                 "；胸腔外癌症病史 ",
                                 "；",
@@ -189,7 +199,10 @@ constexpr PathwayLines kZhLines{"PET-CT 後惡性風險（Herder）：",
                                 "%",
                                 "體積未增加（變化 ",
                                 "%）：無倍增時間"};
-constexpr PathwayLines kEnLines{"Malignancy risk after PET-CT (Herder): ",
+constexpr PathwayLines kEnLines{"Earlier ",
+                                "; later ",
+                                "; interval ",
+                                "Malignancy risk after PET-CT (Herder): ",
                                 "Mayo: Smoker ",
                                 "; Extrathoracic cancer ",
                                 "; ",
@@ -296,9 +309,10 @@ ShownGrowth check_growth_result(const PathwayLines& lines, std::string_view line
 }
 
 // The growth lines of one page: the advice is the one of the numbers shown, and the detail
-// repeats the interval.
+// repeats the sizes as typed, each with its unit (the unit codes are the unit list's texts), and
+// the interval as typed.
 ShownGrowth check_growth(Language language, const PathwayLines& lines, const StepLines& texts,
-                         long long days) {
+                         const FormInputs& in) {
     const ShownGrowth shown = check_growth_result(lines, texts.result);
     GrowthAdvice expected = GrowthAdvice::not_growth;
     if (shown.doubling_days && shown.change_pct >= 25.0) {
@@ -307,11 +321,75 @@ ShownGrowth check_growth(Language language, const PathwayLines& lines, const Ste
                                                    : GrowthAdvice::over_600;
     }
     PELMIRA_FUZZ_CHECK(texts.advice == growth_advice_line(language, expected));
-    const std::string days_text = std::to_string(days);
-    const std::string_view interval = language == Language::zh ? "；間隔 " : "; interval ";
-    PELMIRA_FUZZ_CHECK(texts.detail.find(std::string(interval) + days_text + " ") !=
-                       std::string::npos);
+    const std::string unit = " " + in.vdt_unit;
+    const std::string earlier =
+        std::string(lines.earlier_opening).append(trimmed(in.vdt_first)).append(unit);
+    const std::string later =
+        std::string(lines.later_opening).append(trimmed(in.vdt_second)).append(unit);
+    const std::string interval =
+        std::string(lines.interval_opening).append(trimmed(in.vdt_days)).append(" ");
+    PELMIRA_FUZZ_CHECK(texts.detail.starts_with(earlier));
+    PELMIRA_FUZZ_CHECK(texts.detail.find(later) != std::string::npos);
+    PELMIRA_FUZZ_CHECK(texts.detail.find(interval) != std::string::npos);
     return shown;
+}
+
+// An input error as the checks should word it: the first line (the reader's message, or the
+// range error's line), the field's names, whether its text was blank, and for a range error the
+// upper bound its range gives.
+struct ExpectedError {
+    std::string first_line;
+    std::string_view zh_field;
+    std::string_view en_field;
+    bool blank = false;
+    std::optional<std::string_view> at_most;  // a range error
+};
+
+ExpectedError reading_failure(const std::string& message, std::string_view zh, std::string_view en,
+                              std::string_view text) {
+    return {message, zh, en, is_blank(text), std::nullopt};
+}
+
+ExpectedError range_failure(Text ErrorTexts::*first_line, std::string_view zh, std::string_view en,
+                            std::string_view at_most) {
+    return {bilingual_error(first_line), zh, en, false, at_most};
+}
+
+std::vector<std::string_view> lines_of(std::string_view message) {
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t line_break = message.find('\n', from);
+        lines.push_back(message.substr(from, line_break - from));
+        if (line_break == std::string_view::npos) {
+            return lines;
+        }
+        from = line_break + 1;
+    }
+}
+
+// The message's lines: "required" for a blank entry, the first line, then the field; no other.
+bool worded_as(const std::string& message, const ExpectedError& e) {
+    const std::vector<std::string_view> lines = lines_of(message);
+    if (lines.size() != (e.blank ? 3U : 2U)) {
+        return false;
+    }
+    const std::string zh = std::string(e.zh_field);
+    const std::string en = std::string(e.en_field);
+    if (e.blank && lines.front() != zh + "：必填 / " + en + ": required") {
+        return false;
+    }
+    const std::string_view field = lines.back();
+    if (lines[lines.size() - 2] != e.first_line) {
+        return false;
+    }
+    if (!e.at_most) {
+        return field == "欄位：" + zh + " / Field: " + en;
+    }
+    const std::string at_most(*e.at_most);
+    const std::size_t between = field.find("） / Field: " + en + " (");
+    return field.starts_with("欄位：" + zh + "（") && between != std::string_view::npos &&
+           field.substr(0, between).ends_with("至多 " + at_most) &&
+           field.ends_with("at most " + at_most + ")");
 }
 
 // True when a growth size that read as a number is in range: 0 < diameter, or the volume's
@@ -335,35 +413,41 @@ double growth_volume_mm3(double value, std::string_view unit) {
 }
 
 // The growth entries' first failure in form order, or none.
-std::optional<std::string> growth_error(const FormInputs& in) {
+std::optional<ExpectedError> growth_error(const FormInputs& in) {
     const Reading<double> earlier = read_decimal(in.vdt_first);
     if (!earlier.ok()) {
-        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(earlier.message(), in.vdt_first));
-        return earlier.message();
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(
+            earlier.message(), with_line_breaks_as_spaces(in.vdt_first)));
+        return reading_failure(earlier.message(), "前次大小", "Earlier size", in.vdt_first);
     }
     if (!growth_size_fine(earlier.value(), in.vdt_unit)) {
-        return bilingual_error(&ErrorTexts::earlier_size_out_of_range);
+        return range_failure(&ErrorTexts::earlier_size_out_of_range, "前次大小", "Earlier size",
+                             "200 mm");
     }
     const Reading<double> later = read_decimal(in.vdt_second);
     if (!later.ok()) {
-        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(later.message(), in.vdt_second));
-        return later.message();
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(
+            later.message(), with_line_breaks_as_spaces(in.vdt_second)));
+        return reading_failure(later.message(), "本次大小", "Later size", in.vdt_second);
     }
     if (!growth_size_fine(later.value(), in.vdt_unit)) {
-        return bilingual_error(&ErrorTexts::later_size_out_of_range);
+        return range_failure(&ErrorTexts::later_size_out_of_range, "本次大小", "Later size",
+                             "200 mm");
     }
     // A change of volume beyond every double counts against the earlier size.
     const double earlier_mm3 = growth_volume_mm3(earlier.value(), in.vdt_unit);
     const double later_mm3 = growth_volume_mm3(later.value(), in.vdt_unit);
     if (!std::isfinite(((later_mm3 - earlier_mm3) / earlier_mm3) * 100.0)) {
-        return bilingual_error(&ErrorTexts::earlier_size_out_of_range);
+        return range_failure(&ErrorTexts::earlier_size_out_of_range, "前次大小", "Earlier size",
+                             "200 mm");
     }
     const Reading<long long> days = read_whole_number(in.vdt_days);
     if (!days.ok()) {
-        return days.message();
+        return reading_failure(days.message(), "間隔天數", "Interval in days", in.vdt_days);
     }
     if (days.value() < 1 || days.value() > 3650) {
-        return bilingual_error(&ErrorTexts::interval_out_of_range);
+        return range_failure(&ErrorTexts::interval_out_of_range, "間隔天數", "Interval in days",
+                             "3650");
     }
     return std::nullopt;
 }
@@ -396,7 +480,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The follow-up's risk is read last, after the growth entries.
     const bool risk_listed = in.fleischner_risk == "unspecified" || in.fleischner_risk == "low" ||
                              in.fleischner_risk == "high";
-    const std::optional<std::string> growth_failure =
+    const std::optional<ExpectedError> growth_failure =
         brock_fine && !model_fails && codes_listed && growth_given ? growth_error(in)
                                                                    : std::nullopt;
 
@@ -409,26 +493,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         PELMIRA_FUZZ_CHECK(!typed_utf8 || is_valid_utf8(error->message));
         // The first failing check, and only that one: the Brock fields, then the growth entries.
+        // The size is the diameter's, or in any other mode the volume's, checked by its
+        // equivalent diameter.
+        const bool by_diameter = in.size_mode == "diameter";
+        const std::string_view zh_size = by_diameter ? "結節直徑" : "結節體積";
+        const std::string_view en_size = by_diameter ? "Nodule diameter" : "Nodule volume";
         if (!age.ok()) {
-            PELMIRA_FUZZ_CHECK(error->message == age.message());
+            PELMIRA_FUZZ_CHECK(
+                worded_as(error->message, reading_failure(age.message(), "年齡", "Age", in.age)));
         } else if (!age_fine) {
-            PELMIRA_FUZZ_CHECK(error->message == bilingual_error(&ErrorTexts::age_out_of_range));
+            PELMIRA_FUZZ_CHECK(
+                worded_as(error->message,
+                          range_failure(&ErrorTexts::age_out_of_range, "年齡", "Age", "120")));
         } else if (!size_mm.ok()) {
-            PELMIRA_FUZZ_CHECK(error->message == size_mm.message());
-            const std::string& field = in.size_mode == "diameter" ? in.size : in.volume;
-            PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(error->message, field));
+            const std::string& field = by_diameter ? in.size : in.volume;
+            PELMIRA_FUZZ_CHECK(worded_as(
+                error->message, reading_failure(size_mm.message(), zh_size, en_size, field)));
+            PELMIRA_FUZZ_CHECK(
+                pelmira::fuzz::repeats_start_of(error->message, with_line_breaks_as_spaces(field)));
         } else if (!size_fine) {
-            PELMIRA_FUZZ_CHECK(error->message ==
-                               bilingual_error(&ErrorTexts::diameter_out_of_range));
+            PELMIRA_FUZZ_CHECK(worded_as(
+                error->message,
+                range_failure(&ErrorTexts::diameter_out_of_range, zh_size, en_size, "200 mm")));
+            PELMIRA_FUZZ_CHECK((error->message.find("等效直徑") == std::string::npos) ==
+                               by_diameter);
         } else if (!count.ok()) {
-            PELMIRA_FUZZ_CHECK(error->message == count.message());
+            PELMIRA_FUZZ_CHECK(
+                worded_as(error->message,
+                          reading_failure(count.message(), "結節數量", "Nodule count", in.count)));
         } else if (!count_fine) {
-            PELMIRA_FUZZ_CHECK(error->message == bilingual_error(&ErrorTexts::count_out_of_range));
+            PELMIRA_FUZZ_CHECK(worded_as(
+                error->message,
+                range_failure(&ErrorTexts::count_out_of_range, "結節數量", "Nodule count", "100")));
         } else {
             // A growth error only after valid Brock inputs, a model that gave a result and listed
             // codes.
             PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && growth_given);
-            PELMIRA_FUZZ_CHECK(growth_failure && error->message == *growth_failure);
+            PELMIRA_FUZZ_CHECK(growth_failure && worded_as(error->message, *growth_failure));
         }
         return 0;
     }
@@ -478,7 +579,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The follow-up's lines come with the Brock lines, always.
     PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::fleischner)) &&
                        none_empty(result.en.of(Step::fleischner)));
-    // The pathway's lines repeat no typed text: always well-formed.
+    // The pathway's lines repeat no typed text but the growth entries, which read as numbers and
+    // so are well-formed: always well-formed.
     PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::herder)) &&
                        valid_utf8(result.en.of(Step::herder)));
     PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::growth)) &&
@@ -504,11 +606,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (growth_given) {
         PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::growth)) &&
                            none_empty(result.en.of(Step::growth)));
-        const long long days = read_whole_number(in.vdt_days).value();
-        const ShownGrowth zh =
-            check_growth(Language::zh, kZhLines, result.zh.of(Step::growth), days);
-        const ShownGrowth en =
-            check_growth(Language::en, kEnLines, result.en.of(Step::growth), days);
+        const ShownGrowth zh = check_growth(Language::zh, kZhLines, result.zh.of(Step::growth), in);
+        const ShownGrowth en = check_growth(Language::en, kEnLines, result.en.of(Step::growth), in);
         PELMIRA_FUZZ_CHECK(zh.doubling_days == en.doubling_days && zh.change_pct == en.change_pct);
     } else {
         PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(Step::growth)) &&

@@ -1,6 +1,7 @@
 // The decimal and the whole-number reading on any bytes: an accepted text gives a value and no
-// message, a refused one the reader's message with the text in it; white space around the text
-// changes nothing; a whole number reads as the same value as a decimal.
+// message, a refused one the reader's message with the text in it, on one line whatever line
+// breaks the text holds; white space around the text changes nothing; a whole number reads as the
+// same value as a decimal.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -22,6 +23,17 @@ constexpr std::string_view kWhiteSpace[] = {
 };
 constexpr std::size_t kWhiteSpaceCount = std::size(kWhiteSpace);
 
+// A line break of any kind, as bytes: the error box must show the message's own lines only.
+bool has_line_break(std::string_view message) {
+    for (const std::string_view line_break :
+         {"\n", "\v", "\f", "\r", "\u0085", "\u2028", "\u2029"}) {
+        if (message.find(line_break) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool same_bits(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) {
         return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
@@ -37,7 +49,13 @@ void check_message(const Reading<T>& reading, std::string_view text, std::string
         PELMIRA_FUZZ_CHECK(pelmira::is_valid_utf8(text));
     } else {
         PELMIRA_FUZZ_CHECK(reading.message().starts_with(opening));
-        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(reading.message(), text));
+        PELMIRA_FUZZ_CHECK(!has_line_break(reading.message()));
+        const std::string shown = pelmira::with_line_breaks_as_spaces(text);
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(reading.message(), shown));
+        // A text without a line break is repeated unchanged, and a space is never longer than
+        // the line break it stands for.
+        PELMIRA_FUZZ_CHECK(shown.size() <= text.size() && !has_line_break(shown));
+        PELMIRA_FUZZ_CHECK(!has_line_break(text) == (shown == text));
     }
 }
 

@@ -19,13 +19,19 @@ namespace pelmira {
 namespace {
 
 // The reader's failure message in both languages, repeating the start of the field text as
-// typed, with "…" where it goes on.
+// typed, on one line, with "…" where it goes on.
 std::string failure_message(TextTemplate<"text"> ErrorTexts::*error, std::string_view text) {
     const std::string_view shown = leading_characters(text, kRepeatedCharacters);
-    if (shown.size() == text.size()) {
-        return bilingual_error(error, text);
+    std::string quoted = with_line_breaks_as_spaces(shown);
+    if (shown.size() != text.size()) {
+        quoted += "…";
     }
-    return bilingual_error(error, std::string(shown) + "…");
+    return bilingual_error(error, quoted);
+}
+
+// The characters that Unicode makes a line end wherever they stand.
+constexpr bool is_line_break(char32_t c) {
+    return (c >= U'\n' && c <= U'\r') || c == U'\u0085' || c == U'\u2028' || c == U'\u2029';
 }
 
 // One character of the field as the readers see it.
@@ -206,6 +212,36 @@ bool is_blank(std::string_view text) {
         at += symbol.length;
     }
     return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t begin = text.size();  // the first character that is no white space
+    std::size_t end = 0;              // just after the last one
+    for (std::size_t at = 0; at < text.size();) {
+        const Symbol symbol = symbol_at(text, at);
+        if (symbol.kind != Symbol::Kind::space) {
+            begin = std::min(begin, at);
+            end = at + symbol.length;
+        }
+        at += symbol.length;
+    }
+    return begin < end ? text.substr(begin, end - begin) : std::string_view();
+}
+
+std::string with_line_breaks_as_spaces(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char decoded = decode_utf8(text, at);
+        const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
+        if (decoded.length != 0 && is_line_break(decoded.code_point)) {
+            shown += ' ';
+        } else {
+            shown.append(text.substr(at, length));
+        }
+        at += length;
+    }
+    return shown;
 }
 
 Reading<double> read_decimal(std::string_view text) {

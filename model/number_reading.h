@@ -16,7 +16,7 @@ namespace pelmira {
 inline constexpr std::size_t kRepeatedCharacters = 40;
 
 // A value read from a field, or the reader's own message saying, in Chinese and in English,
-// that the text is not a valid number, with the text repeated.
+// that the text is not a valid number, with the text repeated on the message's one line.
 template <typename T>
 class Reading {
 public:
@@ -49,5 +49,14 @@ Reading<long long> read_whole_number(std::string_view text);
 
 // True when the text is empty or holds only the white space that the readers ignore.
 bool is_blank(std::string_view text);
+
+// The text without the white space that the readers ignore at either end: a number as the user
+// entered it.
+std::string_view trimmed(std::string_view text);
+
+// The text with each line break (LF, VT, FF, CR, U+0085, U+2028, U+2029) replaced by a space, as
+// a reader's message repeats it: a typed text must not add lines to the error box, which shows
+// the message's own line breaks.
+std::string with_line_breaks_as_spaces(std::string_view text);
 
 }  // namespace pelmira

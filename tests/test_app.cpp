@@ -317,7 +317,10 @@ void TestApp::input_error_shows_one_box_and_keeps_the_result() {
     app->state().age_var.set("60");
     app->on_calc();
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages[1].text, QStringLiteral("結節數量/ Count out of range"));
+    QCOMPARE(messages[1].text, QStringLiteral("結節數量/ Count out of range\n"
+                                              "欄位：結節數量（須為整數，至少 1，至多 100） / "
+                                              "Field: Nodule count (a whole number, at least 1, "
+                                              "at most 100)"));
 }
 
 void TestApp::model_failure_shows_nothing() {
@@ -531,7 +534,9 @@ void TestApp::assistive_tools_set_entries() {
     QCOMPARE(find_on<QLineEdit>(en(), "Age (years)")->text(), QStringLiteral("0"));
     app->on_calc();
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].text, QStringLiteral("年齡/ Age out of range"));
+    QCOMPARE(messages[0].text, QStringLiteral("年齡/ Age out of range\n"
+                                              "欄位：年齡（須大於 0，至多 120） / Field: Age "
+                                              "(more than 0, at most 120)"));
 }
 
 void TestApp::assistive_tools_toggle_buttons() {

@@ -1,7 +1,10 @@
 // The Calculate action without widgets: checks in order, the percentage and its band, and the
 // wording of every text in both languages.
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -19,8 +22,64 @@ Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
-const QString kNotNumber = QStringLiteral("不是有效的數字");
-const QString kNotWhole = QStringLiteral("不是有效的整數");
+// The first line of a reader's message, with the text as typed.
+QString not_number(const QString& text) {
+    return QStringLiteral("不是有效的數字：「%1」/ Not a valid number: \"%1\"").arg(text);
+}
+QString not_whole(const QString& text) {
+    return QStringLiteral("不是有效的整數：「%1」/ Not a valid whole number: \"%1\"").arg(text);
+}
+
+// A field as the error box names it, in both languages, and the range its check allows.
+struct FieldNames {
+    QString zh;
+    QString en;
+    QString zh_range;
+    QString en_range;
+};
+const FieldNames kAgeField{QStringLiteral("年齡"), "Age", QStringLiteral("須大於 0，至多 120"),
+                           "more than 0, at most 120"};
+const FieldNames kDiameterField{QStringLiteral("結節直徑"), "Nodule diameter",
+                                QStringLiteral("須大於 0 mm，至多 200 mm"),
+                                "more than 0 mm, at most 200 mm"};
+const FieldNames kVolumeField{QStringLiteral("結節體積"), "Nodule volume",
+                              QStringLiteral("等效直徑須大於 0 mm，至多 200 mm"),
+                              "equivalent diameter more than 0 mm, at most 200 mm"};
+const FieldNames kCountField{QStringLiteral("結節數量"), "Nodule count",
+                             QStringLiteral("須為整數，至少 1，至多 100"),
+                             "a whole number, at least 1, at most 100"};
+const FieldNames kEarlierField{QStringLiteral("前次大小"), "Earlier size",
+                               QStringLiteral("須大於 0 mm，至多 200 mm"),
+                               "more than 0 mm, at most 200 mm"};
+const FieldNames kLaterField{QStringLiteral("本次大小"), "Later size",
+                             QStringLiteral("須大於 0 mm，至多 200 mm"),
+                             "more than 0 mm, at most 200 mm"};
+const FieldNames kIntervalField{QStringLiteral("間隔天數"), "Interval in days",
+                                QStringLiteral("須為整數，至少 1，至多 3650"),
+                                "a whole number, at least 1, at most 3650"};
+
+// A growth size in a volume unit is checked by its equivalent diameter.
+FieldNames by_volume(FieldNames field) {
+    field.zh_range = kVolumeField.zh_range;
+    field.en_range = kVolumeField.en_range;
+    return field;
+}
+
+// The message of an entry that did not read: for a blank entry the line that says it is
+// needed, the reader's line, then the field's.
+QString unread(const FieldNames& field, const QString& reader_line) {
+    return reader_line + QStringLiteral("\n欄位：") + field.zh + " / Field: " + field.en;
+}
+QString unread_blank(const FieldNames& field, const QString& reader_line) {
+    return field.zh + QStringLiteral("：必填 / ") + field.en + ": required\n" +
+           unread(field, reader_line);
+}
+
+// The message of an entry out of range: its first line, then the field with its range.
+QString out_of_range(const FieldNames& field, const QString& first_line) {
+    return first_line + QStringLiteral("\n欄位：") + field.zh + QStringLiteral("（") +
+           field.zh_range + QStringLiteral("） / Field: ") + field.en + " (" + field.en_range + ")";
+}
 
 FormInputs with(std::function<void(FormInputs&)> change) {
     FormInputs inputs;
@@ -59,6 +118,14 @@ QStringList recorded(const PageResult& page) {
     return rows;
 }
 
+// What a recorded value gives in brackets after the entry as typed: "8.0 mm" of
+// "0.8 cm（8.0 mm）" or "0.8 cm (8.0 mm)"; empty where nothing was converted.
+QString converted_part(const QString& value) {
+    static const QRegularExpression brackets(QStringLiteral("(?:（(.*)）| \\((.*)\\))$"));
+    const QRegularExpressionMatch match = brackets.match(value);
+    return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
+}
+
 QString res(const CalculationOutcome& outcome, Language language) {
     const auto& result = std::get<CalculationResult>(outcome);
     return QString::fromStdString(result.in(language).of(Step::brock).result);
@@ -75,6 +142,7 @@ private slots:
     void results();
     void input_errors_data();
     void input_errors();
+    void error_messages_in_full();
     void model_failure_is_not_an_input_error();
     void bands_follow_the_rounded_percentage_data();
     void bands_follow_the_rounded_percentage();
@@ -83,6 +151,8 @@ private slots:
     void detail_words();
     void recorded_inputs_data();
     void recorded_inputs();
+    void entries_recorded_as_typed_data();
+    void entries_recorded_as_typed();
     // After the Brock estimate: the risk after PET-CT and the growth between two scans.
     void herder_lines_data();
     void herder_lines();
@@ -191,9 +261,11 @@ void TestCalculation::results() {
 void TestCalculation::input_errors_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::addColumn<QString>("message");
-    const QString age = QStringLiteral("年齡/ Age out of range");
-    const QString size = QStringLiteral("直徑（mm）/ Diameter out of range");
-    const QString count = QStringLiteral("結節數量/ Count out of range");
+    const QString age = out_of_range(kAgeField, QStringLiteral("年齡/ Age out of range"));
+    const QString diameter_range = QStringLiteral("直徑（mm）/ Diameter out of range");
+    const QString size = out_of_range(kDiameterField, diameter_range);
+    const QString volume = out_of_range(kVolumeField, diameter_range);
+    const QString count = out_of_range(kCountField, QStringLiteral("結節數量/ Count out of range"));
     const auto set_age = [](const char* a) { return with([a](FormInputs& in) { in.age = a; }); };
     const auto set_count = [](const char* c) {
         return with([c](FormInputs& in) { in.count = c; });
@@ -210,22 +282,35 @@ void TestCalculation::input_errors_data() {
     QTest::newRow("age nan") << set_age("nan") << age;
     QTest::newRow("age inf") << set_age("inf") << age;
     QTest::newRow("age -inf") << set_age("-inf") << age;
-    QTest::newRow("age abc") << set_age("abc") << kNotNumber;
-    QTest::newRow("age empty") << set_age("") << kNotNumber;
+    QTest::newRow("age abc") << set_age("abc") << unread(kAgeField, not_number("abc"));
+    QTest::newRow("age empty") << set_age("") << unread_blank(kAgeField, not_number(""));
+    // A typed line break never adds a line to the message.
+    QTest::newRow("age with line breaks")
+        << set_age("6\n0\r\u2028\u2029") << unread(kAgeField, not_number("6 0   "));
     QTest::newRow("diameter 0") << with([](FormInputs& in) { in.size = "0"; }) << size;
     QTest::newRow("diameter nan") << with([](FormInputs& in) { in.size = "NaN"; }) << size;
     QTest::newRow("20.1 cm") << with([](FormInputs& in) {
         in.size = "20.1";
         in.size_unit = "cm";
     }) << size;
-    QTest::newRow("diameter text") << with([](FormInputs& in) { in.size = "8mm"; }) << kNotNumber;
-    QTest::newRow("empty volume") << set_volume("", "mm³") << kNotNumber;
-    QTest::newRow("volume 0") << set_volume("0", "mm³") << size;
-    QTest::newRow("volume -5") << set_volume("-5", "mm³") << size;
-    QTest::newRow("volume above 200 mm") << set_volume("4188.8", "cm³") << size;
-    QTest::newRow("volume inf") << set_volume("inf", "mm³") << size;
-    QTest::newRow("count 2.0") << set_count("2.0") << kNotWhole;
-    QTest::newRow("count 1e1") << set_count("1e1") << kNotWhole;
+    QTest::newRow("diameter text") << with([](FormInputs& in) { in.size = "8mm"; })
+                                   << unread(kDiameterField, not_number("8mm"));
+    QTest::newRow("empty volume") << set_volume("", "mm³")
+                                  << unread_blank(kVolumeField, not_number(""));
+    QTest::newRow("volume text") << set_volume("1 cm³", "cm³")
+                                 << unread(kVolumeField, not_number(QStringLiteral("1 cm³")));
+    QTest::newRow("volume 0") << set_volume("0", "mm³") << volume;
+    QTest::newRow("volume -5") << set_volume("-5", "mm³") << volume;
+    QTest::newRow("volume above 200 mm") << set_volume("4188.8", "cm³") << volume;
+    QTest::newRow("volume inf") << set_volume("inf", "mm³") << volume;
+    // A size mode outside the codes reads the volume too.
+    QTest::newRow("volume 0, mode outside the codes") << with([](FormInputs& in) {
+        in.size_mode = "Volume";
+        in.volume = "0";
+    }) << volume;
+    QTest::newRow("count blank") << set_count(" ") << unread_blank(kCountField, not_whole(" "));
+    QTest::newRow("count 2.0") << set_count("2.0") << unread(kCountField, not_whole("2.0"));
+    QTest::newRow("count 1e1") << set_count("1e1") << unread(kCountField, not_whole("1e1"));
     QTest::newRow("count 0") << set_count("0") << count;
     QTest::newRow("count 101") << set_count("101") << count;
     QTest::newRow("count of thirty digits") << set_count("123456789012345678901234567890") << count;
@@ -238,7 +323,7 @@ void TestCalculation::input_errors_data() {
     QTest::newRow("bad size and bad count") << with([](FormInputs& in) {
         in.size = "";
         in.count = "0";
-    }) << kNotNumber;
+    }) << unread_blank(kDiameterField, not_number(""));
 }
 
 void TestCalculation::input_errors() {
@@ -247,12 +332,37 @@ void TestCalculation::input_errors() {
     const auto outcome = calculate(inputs);
     const auto* error = std::get_if<InputError>(&outcome);
     QVERIFY(error != nullptr);
-    const QString shown = QString::fromStdString(error->message);
-    if (message == kNotNumber || message == kNotWhole) {
-        QVERIFY2(shown.startsWith(message), qPrintable(shown));
-    } else {
-        QCOMPARE(shown, message);
-    }
+    QCOMPARE(QString::fromStdString(error->message), message);
+}
+
+void TestCalculation::error_messages_in_full() {
+    // Written out once, so that a change to any of the formats shows here.
+    const auto message = [](const FormInputs& inputs) {
+        const auto outcome = calculate(inputs);
+        const auto* error = std::get_if<InputError>(&outcome);
+        return error ? QString::fromStdString(error->message) : QString();
+    };
+    QCOMPARE(message(growth("8", "", "mm", "30")),
+             QStringLiteral("本次大小：必填 / Later size: required\n"
+                            "不是有效的數字：「」/ Not a valid number: \"\"\n"
+                            "欄位：本次大小 / Field: Later size"));
+    QCOMPARE(
+        message(with([](FormInputs& in) { in.age = "130"; })),
+        QStringLiteral("年齡/ Age out of range\n"
+                       "欄位：年齡（須大於 0，至多 120） / Field: Age (more than 0, at most 120)"));
+    QCOMPARE(message(with([](FormInputs& in) {
+                 in.size_mode = "volume";
+                 in.volume = "5000";
+                 in.volume_unit = "cm³";
+             })),
+             QStringLiteral("直徑（mm）/ Diameter out of range\n"
+                            "欄位：結節體積（等效直徑須大於 0 mm，至多 200 mm） / Field: Nodule "
+                            "volume (equivalent diameter more than 0 mm, at most 200 mm)"));
+    QCOMPARE(
+        message(growth("8", "10", "mm", "3651")),
+        QStringLiteral("間隔天數/ Interval out of range\n"
+                       "欄位：間隔天數（須為整數，至少 1，至多 3650） / Field: Interval in days "
+                       "(a whole number, at least 1, at most 3650)"));
 }
 
 void TestCalculation::model_failure_is_not_an_input_error() {
@@ -607,46 +717,70 @@ void TestCalculation::growth_lines_data() {
         << growth("5.0", "5.6", "mm", "196")
         << QStringList{"體積倍增時間（VDT）：400 天；體積變化 +40.5%",
                        "BTS：VDT 400–600 天。與病人討論切片或持續 CT 追蹤。",
-                       "前次 65.4498 mm³；本次 91.9523 mm³；間隔 196 天。"}
+                       "前次 5.0 mm（65.4498 mm³）；本次 5.6 mm（91.9523 mm³）；間隔 196 天。"}
         << QStringList{"Volume doubling time (VDT): 400 days; volume change +40.5%",
                        "BTS: VDT of 400–600 days. Discuss biopsy or continued CT surveillance "
                        "with the patient.",
-                       "Earlier 65.4498 mm³; later 91.9523 mm³; interval 196 days."};
+                       "Earlier 5.0 mm (65.4498 mm³); later 5.6 mm (91.9523 mm³); interval 196 "
+                       "days."};
     QTest::newRow("same size") << growth("8", "8", "mm", "90")
                                << QStringList{"體積未增加（變化 0.0%）：無倍增時間",
                                               "BTS：體積變化低於 25%，不視為生長。",
-                                              "前次 268.083 mm³；本次 268.083 mm³；間隔 90 天。"}
+                                              "前次 8 mm（268.083 mm³）；本次 8 mm（268.083 "
+                                              "mm³）；間隔 90 天。"}
                                << QStringList{"No volume increase (change 0.0%): no doubling time",
                                               "BTS: A volume change below 25% is not counted as "
                                               "growth.",
-                                              "Earlier 268.083 mm³; later 268.083 mm³; interval "
-                                              "90 days."};
+                                              "Earlier 8 mm (268.083 mm³); later 8 mm (268.083 "
+                                              "mm³); interval 90 days."};
     // -48.800000000000004 %
     QTest::newRow("shrunk from 10 to 8 mm")
         << growth("10", "8", "mm", "365")
         << QStringList{"體積未增加（變化 -48.8%）：無倍增時間",
                        "BTS：體積變化低於 25%，不視為生長。",
-                       "前次 523.599 mm³；本次 268.083 mm³；間隔 365 天。"}
+                       "前次 10 mm（523.599 mm³）；本次 8 mm（268.083 mm³）；間隔 365 天。"}
         << QStringList{"No volume increase (change -48.8%): no doubling time",
                        "BTS: A volume change below 25% is not counted as growth.",
-                       "Earlier 523.599 mm³; later 268.083 mm³; interval 365 days."};
+                       "Earlier 10 mm (523.599 mm³); later 8 mm (268.083 mm³); interval 365 days."};
     QTest::newRow("0.5 to 1 cm³ in 100 days")
         << growth("0.5", "1", "cm³", "100")
         << QStringList{"體積倍增時間（VDT）：100 天；體積變化 +100.0%",
                        "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
-                       "前次 500 mm³；本次 1000 mm³；間隔 100 天。"}
+                       "前次 0.5 cm³（500 mm³）；本次 1 cm³（1000 mm³）；間隔 100 天。"}
         << QStringList{"Volume doubling time (VDT): 100 days; volume change +100.0%",
                        "BTS: VDT under 400 days. Consider biopsy, excision or non-surgical "
                        "treatment.",
-                       "Earlier 500 mm³; later 1000 mm³; interval 100 days."};
+                       "Earlier 0.5 cm³ (500 mm³); later 1 cm³ (1000 mm³); interval 100 days."};
     QTest::newRow("5.0 to 6.5 mm in 682 days")
         << growth("5.0", "6.5", "mm", "682")
         << QStringList{"體積倍增時間（VDT）：601 天；體積變化 +119.7%",
                        "BTS：VDT 超過 600 天。考慮持續追蹤或結束追蹤。",
-                       "前次 65.4498 mm³；本次 143.793 mm³；間隔 682 天。"}
+                       "前次 5.0 mm（65.4498 mm³）；本次 6.5 mm（143.793 mm³）；間隔 682 天。"}
         << QStringList{"Volume doubling time (VDT): 601 days; volume change +119.7%",
                        "BTS: VDT over 600 days. Consider continued surveillance or discharge.",
-                       "Earlier 65.4498 mm³; later 143.793 mm³; interval 682 days."};
+                       "Earlier 5.0 mm (65.4498 mm³); later 6.5 mm (143.793 mm³); interval 682 "
+                       "days."};
+    // The entries as typed, white space around them aside.
+    QTest::newRow("0.8 to 1.0 cm in 30 days, with blanks")
+        << growth(" 0.8 ", "1.0\t", "cm", "\u300030 ")
+        << QStringList{"體積倍增時間（VDT）：31 天；體積變化 +95.3%",
+                       "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
+                       "前次 0.8 cm（268.083 mm³）；本次 1.0 cm（523.599 mm³）；間隔 30 天。"}
+        << QStringList{
+               "Volume doubling time (VDT): 31 days; volume change +95.3%",
+               "BTS: VDT under 400 days. Consider biopsy, excision or non-surgical "
+               "treatment.",
+               "Earlier 0.8 cm (268.083 mm³); later 1.0 cm (523.599 mm³); interval 30 days."};
+    // Nothing converted.
+    QTest::newRow("300 to 600 mm³ in 100 days")
+        << growth("300", "600", "mm³", "100")
+        << QStringList{"體積倍增時間（VDT）：100 天；體積變化 +100.0%",
+                       "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
+                       "前次 300 mm³；本次 600 mm³；間隔 100 天。"}
+        << QStringList{"Volume doubling time (VDT): 100 days; volume change +100.0%",
+                       "BTS: VDT under 400 days. Consider biopsy, excision or non-surgical "
+                       "treatment.",
+                       "Earlier 300 mm³; later 600 mm³; interval 100 days."};
 }
 
 void TestCalculation::growth_lines() {
@@ -678,12 +812,12 @@ void TestCalculation::growth_readings_data() {
     QTest::newRow("slight shrinkage shows 0.0")
         << growth("1000", "999.9996", "mm³", "90")
         << "No volume increase (change 0.0%): no doubling time" << not_growth
-        << "Earlier 1000 mm³; later 1000 mm³; interval 90 days.";
+        << "Earlier 1000 mm³; later 999.9996 mm³; interval 90 days.";
     // +4.000000000132786e-05 %, VDT 155958146.81312406 days.
     QTest::newRow("slight growth shows 0.0")
         << growth("1000", "1000.0004", "mm³", "90")
         << "Volume doubling time (VDT): 155958147 days; volume change 0.0%" << not_growth
-        << "Earlier 1000 mm³; later 1000 mm³; interval 90 days.";
+        << "Earlier 1000 mm³; later 1000.0004 mm³; interval 90 days.";
     // Both changes read 24.95: the first is the double just below it (+24.9), the second the
     // double just above it (24.950000000000003, +25.0), which counts as growth.
     QTest::newRow("change 24.95 below")
@@ -700,29 +834,31 @@ void TestCalculation::growth_readings_data() {
     QTest::newRow("VDT 399.46") << growth("5.0", "6.6", "mm", "480")
                                 << "Volume doubling time (VDT): 399 days; volume change +130.0%"
                                 << under_400
-                                << "Earlier 65.4498 mm³; later 150.533 mm³; interval 480 days.";
+                                << "Earlier 5.0 mm (65.4498 mm³); later 6.6 mm (150.533 mm³); "
+                                   "interval 480 days.";
     // VDT 600.4312228000394, change 25.97120000000001
     QTest::newRow("VDT 600.43") << growth("5.0", "5.4", "mm", "200")
                                 << "Volume doubling time (VDT): 600 days; volume change +26.0%"
                                 << from_400
-                                << "Earlier 65.4498 mm³; later 82.448 mm³; interval 200 days.";
+                                << "Earlier 5.0 mm (65.4498 mm³); later 5.4 mm (82.448 mm³); "
+                                   "interval 200 days.";
     // 0.56 × 10 is 5.6000000000000005 mm: VDT 399.5953511143804
     QTest::newRow("0.5 to 0.56 cm")
         << growth("0.5", "0.56", "cm", "196")
         << "Volume doubling time (VDT): 400 days; volume change +40.5%" << from_400
-        << "Earlier 65.4498 mm³; later 91.9523 mm³; interval 196 "
+        << "Earlier 0.5 cm (65.4498 mm³); later 0.56 cm (91.9523 mm³); interval 196 "
            "days.";
     QTest::newRow("0.50 to 0.66 cm") << growth("0.50", "0.66", "cm", "480")
                                      << "Volume doubling time (VDT): 399 days; volume change "
                                         "+130.0%"
                                      << under_400
-                                     << "Earlier 65.4498 mm³; later 150.533 mm³; interval 480 "
-                                        "days.";
+                                     << "Earlier 0.50 cm (65.4498 mm³); later 0.66 cm (150.533 "
+                                        "mm³); interval 480 days.";
     // -99.9999999875 %
     QTest::newRow("200 mm to 0.1 mm")
         << growth("200", "0.1", "mm", "3650")
         << "No volume increase (change -100.0%): no doubling time" << not_growth
-        << "Earlier 4.18879e+06 mm³; later 0.000523599 mm³; "
+        << "Earlier 200 mm (4.18879e+06 mm³); later 0.1 mm (0.000523599 mm³); "
            "interval 3650 days.";
     // 5.780029636159918e-07 to 453943.4003270811 mm³: change 78536517786453.73 %, which the
     // correctly rounded cubes would make 78536517786453.75 and show as +78536517786453.8; VDT
@@ -730,18 +866,21 @@ void TestCalculation::growth_readings_data() {
     QTest::newRow("0.010335 to 95.353 mm")
         << growth("0.010335", "95.353", "mm", "365")
         << "Volume doubling time (VDT): 9 days; volume change +78536517786453.7%" << under_400
-        << "Earlier 5.78003e-07 mm³; later 453943 mm³; interval 365 days.";
+        << "Earlier 0.010335 mm (5.78003e-07 mm³); later 95.353 mm (453943 mm³); interval 365 "
+           "days.";
     // 5.235987755982989e-13 to 4188790.2047863905 mm³: change 7.999999999999999e+20 %
     // (7.999999999999997e+20 from the correctly rounded cubes); VDT 58.12591935655158 days.
     QTest::newRow("0.0001 to 200 mm")
         << growth("0.0001", "200", "mm", "3650")
         << "Volume doubling time (VDT): 58 days; volume change +799999999999999868928.0%"
-        << under_400 << "Earlier 5.23599e-13 mm³; later 4.18879e+06 mm³; interval 3650 days.";
+        << under_400
+        << "Earlier 0.0001 mm (5.23599e-13 mm³); later 200 mm (4.18879e+06 mm³); interval 3650 "
+           "days.";
     QTest::newRow("1 to 2 cm³ in 1 day")
         << growth("1", "2", "cm³", "1")
         << "Volume doubling time (VDT): 1 days; volume change "
            "+100.0%"
-        << under_400 << "Earlier 1000 mm³; later 2000 mm³; interval 1 days.";
+        << under_400 << "Earlier 1 cm³ (1000 mm³); later 2 cm³ (2000 mm³); interval 1 days.";
     QTest::newRow("entries with blanks") << growth(" 1000 ", "\t2000", "mm³", " 3650 ")
                                          << "Volume doubling time (VDT): 3650 days; volume "
                                             "change +100.0%"
@@ -814,24 +953,35 @@ void TestCalculation::shown_change() {
 void TestCalculation::growth_errors_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::addColumn<QString>("message");
-    const QString earlier = QStringLiteral("前次大小/ Earlier size out of range");
-    const QString later = QStringLiteral("本次大小/ Later size out of range");
-    const QString interval = QStringLiteral("間隔天數/ Interval out of range");
-    const auto not_number = [](const QString& text) {
-        return QStringLiteral("不是有效的數字：「%1」/ Not a valid number: \"%1\"").arg(text);
+    const QString earlier_first = QStringLiteral("前次大小/ Earlier size out of range");
+    const QString later_first = QStringLiteral("本次大小/ Later size out of range");
+    const QString earlier = out_of_range(kEarlierField, earlier_first);
+    const QString earlier_volume = out_of_range(by_volume(kEarlierField), earlier_first);
+    const QString later = out_of_range(kLaterField, later_first);
+    const QString later_volume = out_of_range(by_volume(kLaterField), later_first);
+    const QString interval =
+        out_of_range(kIntervalField, QStringLiteral("間隔天數/ Interval out of range"));
+    const auto earlier_unread = [](const QString& text) {
+        return unread(kEarlierField, not_number(text));
     };
-    const auto not_whole = [](const QString& text) {
-        return QStringLiteral("不是有效的整數：「%1」/ Not a valid whole number: \"%1\"").arg(text);
+    const auto later_unread = [](const QString& text) {
+        return unread(kLaterField, not_number(text));
     };
-    // Reader messages repeat the text as typed.
-    QTest::newRow("earlier not a number") << growth("abc", "8", "mm", "30") << not_number("abc");
-    QTest::newRow("earlier blank") << growth("", "8", "mm", "30") << not_number("");
-    QTest::newRow("later blank") << growth("8", "", "mm", "30") << not_number("");
-    QTest::newRow("later with a unit") << growth("8", " 9 mm", "mm", "30") << not_number(" 9 mm");
-    QTest::newRow("days blank") << growth("8", "9", "mm", "") << not_whole("");
-    QTest::newRow("days 30.0") << growth("8", "9", "mm", "30.0") << not_whole("30.0");
-    QTest::newRow("days 1e2") << growth("8", "9", "mm", "1e2") << not_whole("1e2");
-    // Ranges.
+    // Reader messages repeat the text as typed; a blank entry is required first.
+    QTest::newRow("earlier not a number")
+        << growth("abc", "8", "mm", "30") << earlier_unread("abc");
+    QTest::newRow("earlier blank")
+        << growth("", "8", "mm", "30") << unread_blank(kEarlierField, not_number(""));
+    QTest::newRow("later blank") << growth("8", "", "mm", "30")
+                                 << unread_blank(kLaterField, not_number(""));
+    QTest::newRow("later with a unit") << growth("8", " 9 mm", "mm", "30") << later_unread(" 9 mm");
+    QTest::newRow("days blank") << growth("8", "9", "mm", "")
+                                << unread_blank(kIntervalField, not_whole(""));
+    QTest::newRow("days 30.0") << growth("8", "9", "mm", "30.0")
+                               << unread(kIntervalField, not_whole("30.0"));
+    QTest::newRow("days 1e2") << growth("8", "9", "mm", "1e2")
+                              << unread(kIntervalField, not_whole("1e2"));
+    // Ranges: a size in a volume unit by its equivalent diameter.
     QTest::newRow("earlier 0") << growth("0", "8", "mm", "30") << earlier;
     QTest::newRow("earlier -1") << growth("-1", "8", "mm", "30") << earlier;
     QTest::newRow("earlier nan") << growth("nan", "8", "mm", "30") << earlier;
@@ -840,21 +990,23 @@ void TestCalculation::growth_errors_data() {
     QTest::newRow("earlier 20.01 cm") << growth("20.01", "1", "cm", "30") << earlier;
     // Its volume underflows to zero.
     QTest::newRow("earlier 1e-110 mm") << growth("1e-110", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier 0 mm³") << growth("0", "100", "mm³", "30") << earlier;
+    QTest::newRow("earlier 0 mm³") << growth("0", "100", "mm³", "30") << earlier_volume;
     // So small that the change of volume to the later size exceeds every double; checked once
     // the later size is read, and before the days.
     QTest::newRow("earlier 1e-107 mm, later 60 mm") << growth("1e-107", "60", "mm", "x") << earlier;
     QTest::newRow("earlier 5e-323 mm³, later 4188790 mm³")
-        << growth("5e-323", "4188790", "mm³", "1") << earlier;
+        << growth("5e-323", "4188790", "mm³", "1") << earlier_volume;
     QTest::newRow("earlier 1e-107 mm, bad later text")
-        << growth("1e-107", "y", "mm", "1") << not_number("y");
+        << growth("1e-107", "y", "mm", "1") << later_unread("y");
     // A ball a hair over 200 mm.
-    QTest::newRow("earlier 4188790.3 mm³") << growth("4188790.3", "100", "mm³", "30") << earlier;
-    QTest::newRow("earlier 4188.8 cm³") << growth("4188.8", "1", "cm³", "30") << earlier;
+    QTest::newRow("earlier 4188790.3 mm³")
+        << growth("4188790.3", "100", "mm³", "30") << earlier_volume;
+    QTest::newRow("earlier 4188.8 cm³") << growth("4188.8", "1", "cm³", "30") << earlier_volume;
     QTest::newRow("later 0") << growth("8", "0", "mm", "30") << later;
     QTest::newRow("later 201 mm") << growth("8", "201", "mm", "30") << later;
     QTest::newRow("later 1e-110 mm") << growth("8", "1e-110", "mm", "30") << later;
-    QTest::newRow("later -1 cm³") << growth("1", "-1", "cm³", "30") << later;
+    QTest::newRow("later 20.1 cm") << growth("8", "20.1", "cm", "30") << later;
+    QTest::newRow("later -1 cm³") << growth("1", "-1", "cm³", "30") << later_volume;
     QTest::newRow("days 0") << growth("8", "9", "mm", "0") << interval;
     QTest::newRow("days -5") << growth("8", "9", "mm", "-5") << interval;
     QTest::newRow("days 3651") << growth("8", "9", "mm", "3651") << interval;
@@ -862,13 +1014,17 @@ void TestCalculation::growth_errors_data() {
         << growth("8", "9", "mm", "123456789012345678901234567890") << interval;
     // Order: earlier, later, days.
     QTest::newRow("bad earlier text, later out of range")
-        << growth("x", "0", "mm", "0") << not_number("x");
+        << growth("x", "0", "mm", "0") << earlier_unread("x");
     QTest::newRow("earlier out of range, bad later text") << growth("0", "x", "mm", "x") << earlier;
     QTest::newRow("later out of range, bad days") << growth("8", "0", "mm", "x") << later;
     QTest::newRow("bad later text, days out of range")
-        << growth("8", "y", "mm", "0") << not_number("y");
-    QTest::newRow("only days given") << growth("", "", "mm", "30") << not_number("");
-    QTest::newRow("only later given") << growth(" ", "8", "mm", "") << not_number(" ");
+        << growth("8", "y", "mm", "0") << later_unread("y");
+    QTest::newRow("only days given")
+        << growth("", "", "mm", "30") << unread_blank(kEarlierField, not_number(""));
+    QTest::newRow("only later given")
+        << growth(" ", "8", "mm", "") << unread_blank(kEarlierField, not_number(" "));
+    QTest::newRow("later of line breaks")
+        << growth("8", "\r\n\u2028", "mm", "30") << unread_blank(kLaterField, not_number("   "));
 }
 
 void TestCalculation::growth_errors() {
@@ -894,14 +1050,16 @@ void TestCalculation::brock_failures_come_before_growth_errors_data() {
         });
     };
     QTest::newRow("age not a number")
-        << bad_growth([](FormInputs& in) { in.age = "x"; })
-        << QStringLiteral("不是有效的數字：「x」/ Not a valid number: \"x\"");
-    QTest::newRow("age out of range") << bad_growth([](FormInputs& in) { in.age = "0"; })
-                                      << QStringLiteral("年齡/ Age out of range");
-    QTest::newRow("diameter out of range") << bad_growth([](FormInputs& in) { in.size = "201"; })
-                                           << QStringLiteral("直徑（mm）/ Diameter out of range");
-    QTest::newRow("count out of range") << bad_growth([](FormInputs& in) { in.count = "0"; })
-                                        << QStringLiteral("結節數量/ Count out of range");
+        << bad_growth([](FormInputs& in) { in.age = "x"; }) << unread(kAgeField, not_number("x"));
+    QTest::newRow("age out of range")
+        << bad_growth([](FormInputs& in) { in.age = "0"; })
+        << out_of_range(kAgeField, QStringLiteral("年齡/ Age out of range"));
+    QTest::newRow("diameter out of range")
+        << bad_growth([](FormInputs& in) { in.size = "201"; })
+        << out_of_range(kDiameterField, QStringLiteral("直徑（mm）/ Diameter out of range"));
+    QTest::newRow("count out of range")
+        << bad_growth([](FormInputs& in) { in.count = "0"; })
+        << out_of_range(kCountField, QStringLiteral("結節數量/ Count out of range"));
     QTest::newRow("Brock model fails")
         << bad_growth([](FormInputs& in) { in.size = "5e-324"; }) << QString();
 }
@@ -945,15 +1103,14 @@ void TestCalculation::recorded_inputs_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::addColumn<QStringList>("zh");
     QTest::addColumn<QStringList>("en");
-    const QStringList zh_defaults{
-        "年齡（歲）\t60",        "性別\t男",       "一等親肺癌家族史\t無", "肺氣腫\t無",
-        "結節直徑\t8.0 mm 直徑", "結節型態\t實性", "位置在上葉\t否",       "結節數量（顆）\t1",
-        "棘狀 (spiculation)\t無"};
+    const QStringList zh_defaults{"年齡（歲）\t60", "性別\t男",          "一等親肺癌家族史\t無",
+                                  "肺氣腫\t無",     "結節直徑\t8 mm",    "結節型態\t實性",
+                                  "位置在上葉\t否", "結節數量（顆）\t1", "棘狀 (spiculation)\t無"};
     const QStringList en_defaults{"Age (years)\t60",
                                   "Sex\tMale",
                                   "First-degree family history of lung cancer\tNo",
                                   "Emphysema\tNo",
-                                  "Nodule diameter\t8.0 mm diameter",
+                                  "Nodule diameter\t8 mm",
                                   "Nodule type\tSolid",
                                   "Located in upper lobe\tNo",
                                   "Nodule count\t1",
@@ -970,20 +1127,20 @@ void TestCalculation::recorded_inputs_data() {
                in.type = "part-solid";
                in.count = "3";
            })
-        << QStringList{"年齡（歲）\t62",
+        << QStringList{"年齡（歲）\t62.5",
                        "性別\t女",
                        "一等親肺癌家族史\t有",
                        "肺氣腫\t有",
-                       "結節體積\t12.4 mm 直徑（由體積 1 cm³ 換算）",
+                       "結節體積\t1 cm³（12.4 mm）",
                        "結節型態\t部份實性",
                        "位置在上葉\t是",
                        "結節數量（顆）\t3",
                        "棘狀 (spiculation)\t有"}
-        << QStringList{"Age (years)\t62",
+        << QStringList{"Age (years)\t62.5",
                        "Sex\tFemale",
                        "First-degree family history of lung cancer\tYes",
                        "Emphysema\tYes",
-                       "Nodule volume\t12.4 mm diameter (from volume 1 cm³)",
+                       "Nodule volume\t1 cm³ (12.4 mm)",
                        "Nodule type\tPart-solid",
                        "Located in upper lobe\tYes",
                        "Nodule count\t3",
@@ -998,13 +1155,14 @@ void TestCalculation::recorded_inputs_data() {
         << en_defaults + QStringList{"Current or former smoker\tYes",
                                      "Extrathoracic cancer diagnosed more than 5 years ago\tNo",
                                      "FDG uptake on PET-CT\tmoderate"};
-    // Sizes entered as diameters are recorded as the volumes the growth detail shows.
+    // Sizes entered as diameters are recorded as typed, with the volumes the growth detail
+    // shows.
     QTest::newRow("growth in cm") << growth("0.8", "1", "cm", "90")
-                                  << zh_defaults + QStringList{"前次大小\t268.083 mm³",
-                                                               "本次大小\t523.599 mm³",
+                                  << zh_defaults + QStringList{"前次大小\t0.8 cm（268.083 mm³）",
+                                                               "本次大小\t1 cm（523.599 mm³）",
                                                                "間隔（天）\t90"}
-                                  << en_defaults + QStringList{"Earlier size\t268.083 mm³",
-                                                               "Later size\t523.599 mm³",
+                                  << en_defaults + QStringList{"Earlier size\t0.8 cm (268.083 mm³)",
+                                                               "Later size\t1 cm (523.599 mm³)",
                                                                "Interval (days)\t90"};
     QTest::newRow("all three steps, in page order")
         << with([](FormInputs& in) {
@@ -1038,15 +1196,113 @@ void TestCalculation::recorded_inputs() {
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(recorded(r.zh), zh);
     QCOMPARE(recorded(r.en), en);
-    // The record beside the lines: each value as the page's detail lines word it. The last, the
-    // follow-up's risk, no detail line repeats: its advice line is the one of that risk.
+    // The record beside the lines: the Brock form's choices and tick boxes as its detail line
+    // words them, and the later steps' inputs as their detail lines word them. The Brock entries
+    // (age, size, count) are as typed, and only the diameter taken from a converted size repeats
+    // the detail line. The last, the follow-up's risk, no detail line repeats: its advice line is
+    // the one of that risk.
+    constexpr std::size_t kBrockInputs = 9;
+    constexpr std::array kBrockEntries{std::size_t{0}, std::size_t{4}, std::size_t{7}};
     for (const PageResult* page : {&r.zh, &r.en}) {
-        const QString details = QString::fromStdString(page->of(Step::brock).detail + '\n' +
-                                                       page->of(Step::herder).detail + '\n' +
-                                                       page->of(Step::growth).detail);
-        for (const RecordedInput& input : std::span(page->inputs).first(page->inputs.size() - 1)) {
-            const QString value = QString::fromStdString(input.value);
-            QVERIFY2(details.contains(value), qPrintable(value + " / " + details));
+        const QString brock = QString::fromStdString(page->of(Step::brock).detail);
+        const QString later = QString::fromStdString(page->of(Step::herder).detail + '\n' +
+                                                     page->of(Step::growth).detail);
+        const std::span inputs = std::span(page->inputs).first(page->inputs.size() - 1);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const QString value = QString::fromStdString(inputs[i].value);
+            if (i >= kBrockInputs) {
+                QVERIFY2(later.contains(value), qPrintable(value + " / " + later));
+            } else if (std::find(kBrockEntries.begin(), kBrockEntries.end(), i) ==
+                       kBrockEntries.end()) {
+                QVERIFY2(brock.contains(value), qPrintable(value + " / " + brock));
+            } else if (const QString converted = converted_part(value); !converted.isEmpty()) {
+                QVERIFY2(brock.contains(converted), qPrintable(converted + " / " + brock));
+            }
+        }
+    }
+}
+
+void TestCalculation::entries_recorded_as_typed_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::addColumn<QStringList>("zh");  // rows of the record, "label<tab>value"
+    QTest::addColumn<QStringList>("en");
+    const auto brock_size = [](const char* mode, const char* text, const char* unit) {
+        return with([=](FormInputs& in) {
+            in.size_mode = mode;
+            (in.size_mode == "diameter" ? in.size : in.volume) = text;
+            (in.size_mode == "diameter" ? in.size_unit : in.volume_unit) = unit;
+        });
+    };
+    // The Brock size: a diameter in millimetres as typed, any other entry with the diameter the
+    // step took from it, as the detail line shows it.
+    QTest::newRow("diameter 8.0 mm, with blanks")
+        << brock_size("diameter", " 8.0\t", "mm") << QStringList{"結節直徑\t8.0 mm"}
+        << QStringList{"Nodule diameter\t8.0 mm"};
+    QTest::newRow("diameter in cm")
+        << brock_size("diameter", "0.8", "cm") << QStringList{"結節直徑\t0.8 cm（8.0 mm）"}
+        << QStringList{"Nodule diameter\t0.8 cm (8.0 mm)"};
+    QTest::newRow("volume in mm³")
+        << brock_size("volume", "300", "mm³") << QStringList{"結節體積\t300 mm³（8.3 mm）"}
+        << QStringList{"Nodule volume\t300 mm³ (8.3 mm)"};
+    QTest::newRow("volume in cm³, with blanks")
+        << brock_size("volume", "\u30000.3 ", "cm³") << QStringList{"結節體積\t0.3 cm³（8.3 mm）"}
+        << QStringList{"Nodule volume\t0.3 cm³ (8.3 mm)"};
+    // The unit of the code the step read: a text outside the codes is cubic millimetres.
+    QTest::newRow("volume unit outside the codes")
+        << brock_size("volume", "268.082573", "cm3")
+        << QStringList{"結節體積\t268.082573 mm³（8.0 mm）"}
+        << QStringList{"Nodule volume\t268.082573 mm³ (8.0 mm)"};
+    // The age and the count as typed, without a unit: their labels carry it.
+    QTest::newRow("age and count as typed") << with([](FormInputs& in) {
+        in.age = " 60.5 ";
+        in.count = "03";
+    }) << QStringList{"年齡（歲）\t60.5", "結節數量（顆）\t03"}
+                                            << QStringList{"Age (years)\t60.5", "Nodule count\t03"};
+    // The growth sizes: each as typed with the volume the step took from it, unless typed in
+    // cubic millimetres; the interval as typed.
+    QTest::newRow("growth in mm") << growth("8", "10", "mm", "30")
+                                  << QStringList{"前次大小\t8 mm（268.083 mm³）",
+                                                 "本次大小\t10 mm（523.599 mm³）",
+                                                 "間隔（天）\t30"}
+                                  << QStringList{"Earlier size\t8 mm (268.083 mm³)",
+                                                 "Later size\t10 mm (523.599 mm³)",
+                                                 "Interval (days)\t30"};
+    QTest::newRow("growth in cm, 8.0 with blanks")
+        << growth(" 0.80 ", "1.0\t", "cm", " 30\u3000")
+        << QStringList{"前次大小\t0.80 cm（268.083 mm³）", "本次大小\t1.0 cm（523.599 mm³）",
+                       "間隔（天）\t30"}
+        << QStringList{"Earlier size\t0.80 cm (268.083 mm³)", "Later size\t1.0 cm (523.599 mm³)",
+                       "Interval (days)\t30"};
+    QTest::newRow("growth in mm³")
+        << growth("300", "600.0", "mm³", "30")
+        << QStringList{"前次大小\t300 mm³", "本次大小\t600.0 mm³", "間隔（天）\t30"}
+        << QStringList{"Earlier size\t300 mm³", "Later size\t600.0 mm³",
+                       "Interval (days)\t30"};
+    QTest::newRow("growth in cm³")
+        << growth("0.3", "0.6", "cm³", "30")
+        << QStringList{"前次大小\t0.3 cm³（300 mm³）", "本次大小\t0.6 cm³（600 mm³）",
+                       "間隔（天）\t30"}
+        << QStringList{"Earlier size\t0.3 cm³ (300 mm³)", "Later size\t0.6 cm³ (600 mm³)",
+                       "Interval (days)\t30"};
+}
+
+void TestCalculation::entries_recorded_as_typed() {
+    QFETCH(FormInputs, inputs);
+    QFETCH(QStringList, zh);
+    QFETCH(QStringList, en);
+    const auto outcome = calculate(inputs);
+    const auto& r = std::get<CalculationResult>(outcome);
+    for (const auto& [page, rows] : {std::pair{&r.zh, zh}, std::pair{&r.en, en}}) {
+        const QStringList record = recorded(*page);
+        for (const QString& row : rows) {
+            QVERIFY2(record.contains(row), qPrintable(row + " / " + record.join(" | ")));
+        }
+        // A growth size's detail shows the same words as its record.
+        if (!page->of(Step::growth).detail.empty()) {
+            const QString detail = QString::fromStdString(page->of(Step::growth).detail);
+            for (const QString& row : rows) {
+                QVERIFY2(detail.contains(row.section('\t', 1)), qPrintable(row + " / " + detail));
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 
 using pelmira::read_decimal;
 using pelmira::read_whole_number;
+using pelmira::trimmed;
 
 namespace {
 
@@ -50,6 +51,10 @@ private slots:
     void whole_rejects_data();
     void whole_rejects();
     void messages_repeat_the_text_as_typed();
+    void messages_keep_to_one_line_data();
+    void messages_keep_to_one_line();
+    void trimmed_is_the_text_as_entered_data();
+    void trimmed_is_the_text_as_entered();
     void tables_cover_every_digit_run();
 };
 
@@ -281,6 +286,59 @@ void TestNumberReading::messages_repeat_the_text_as_typed() {
     // A text that looks like the placeholder is repeated, not expanded.
     QCOMPARE(QByteArray::fromStdString(read_decimal("{text}").message()),
              QByteArray("不是有效的數字：「{text}」/ Not a valid number: \"{text}\""));
+}
+
+void TestNumberReading::messages_keep_to_one_line_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("quoted");  // the text as both halves of the message repeat it
+    QTest::newRow("line feed") << QByteArray("8\n9") << QByteArray("8 9");
+    QTest::newRow("carriage return and line feed, each a space")
+        << QByteArray("8\r\n9") << QByteArray("8  9");
+    QTest::newRow("line and paragraph separators")
+        << QByteArray("a\u2028b\u2029c") << QByteArray("a b c");
+    QTest::newRow("vertical tab, form feed, next line")
+        << QByteArray("\v1\f2\u0085") << QByteArray(" 1 2 ");
+    QTest::newRow("only line breaks") << QByteArray("\n\n") << QByteArray("  ");
+    // A tab and other white space do not break a line.
+    QTest::newRow("tab and ideographic space")
+        << QByteArray("1\t2\u30003") << QByteArray("1\t2\u30003");
+    // Bytes of no character are repeated as they are, even a separator cut short.
+    QTest::newRow("separator cut short") << QByteArray("1\xe2\x80") << QByteArray("1\xe2\x80");
+    // The cut after 40 characters counts each line break as one character.
+    QTest::newRow("line break before the cut")
+        << QByteArray(38, 'x') + "\u2028yz" << QByteArray(38, 'x') + " y…";
+    QTest::newRow("line break at the cut") << QByteArray(39, 'x') + "\n\n"
+                                           << QByteArray(39, 'x') + " …";
+}
+
+void TestNumberReading::messages_keep_to_one_line() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, quoted);
+    QCOMPARE(QByteArray::fromStdString(read_decimal(view(text)).message()),
+             decimal_message(quoted));
+    QCOMPARE(QByteArray::fromStdString(read_whole_number(view(text)).message()),
+             whole_message(quoted));
+}
+
+void TestNumberReading::trimmed_is_the_text_as_entered_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("entered");
+    QTest::newRow("plain") << QByteArray("8.0") << QByteArray("8.0");
+    QTest::newRow("blanks around") << QByteArray(" 8.0\t") << QByteArray("8.0");
+    QTest::newRow("Unicode white space around")
+        << QByteArray("\u3000\u00a0-1e5\u2028\r\n") << QByteArray("-1e5");
+    QTest::newRow("white space inside stays") << QByteArray(" 1 0 ") << QByteArray("1 0");
+    QTest::newRow("full-width digits") << QByteArray("\u3000６０") << QByteArray("６０");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("blank") << QByteArray(" \u3000\t") << QByteArray("");
+    QTest::newRow("byte of no character stays") << QByteArray(" \xff8 ") << QByteArray("\xff8");
+}
+
+void TestNumberReading::trimmed_is_the_text_as_entered() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, entered);
+    const std::string_view shown = trimmed(view(text));
+    QCOMPARE(QByteArray(shown.data(), static_cast<qsizetype>(shown.size())), entered);
 }
 
 void TestNumberReading::tables_cover_every_digit_run() {

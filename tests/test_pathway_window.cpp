@@ -257,7 +257,7 @@ void TestPathwayWindow::every_calculate_button_fills_every_step() {
              QStringLiteral("BTS: VDT under 400 days. Consider biopsy, excision or non-surgical "
                             "treatment."));
     QCOMPARE(line(0, "growth_detail_line"),
-             QStringLiteral("前次 268.083 mm³；本次 523.599 mm³；間隔 90 天。"));
+             QStringLiteral("前次 8 mm（268.083 mm³）；本次 10 mm（523.599 mm³）；間隔 90 天。"));
     // The Brock result is written as before.
     QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
 }
@@ -285,22 +285,31 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("message");
-    QTest::newRow("later size no number") << "8"
-                                          << "abc"
-                                          << "90"
-                                          << "不是有效的數字：「abc」/ Not a valid number: \"abc\"";
-    QTest::newRow("earlier size too large") << "201"
-                                            << "10"
-                                            << "90"
-                                            << "前次大小/ Earlier size out of range";
+    QTest::newRow("later size no number")
+        << "8"
+        << "abc"
+        << "90"
+        << "不是有效的數字：「abc」/ Not a valid number: \"abc\"\n"
+           "欄位：本次大小 / Field: Later size";
+    QTest::newRow("earlier size too large")
+        << "201"
+        << "10"
+        << "90"
+        << "前次大小/ Earlier size out of range\n"
+           "欄位：前次大小（須大於 0 mm，至多 200 mm） / Field: "
+           "Earlier size (more than 0 mm, at most 200 mm)";
     QTest::newRow("interval zero") << "8"
                                    << "10"
                                    << "0"
-                                   << "間隔天數/ Interval out of range";
+                                   << "間隔天數/ Interval out of range\n"
+                                      "欄位：間隔天數（須為整數，至少 1，至多 3650） / Field: "
+                                      "Interval in days (a whole number, at least 1, at most 3650)";
     QTest::newRow("interval missing") << "8"
                                       << "10"
                                       << ""
-                                      << "不是有效的整數：「」/ Not a valid whole number: \"\"";
+                                      << "間隔天數：必填 / Interval in days: required\n"
+                                         "不是有效的整數：「」/ Not a valid whole number: \"\"\n"
+                                         "欄位：間隔天數 / Field: Interval in days";
 }
 
 void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {

@@ -11,8 +11,17 @@ std::string joined(std::string_view chinese, std::string_view separator, std::st
     return text;
 }
 
-// Between the halves of an input error, as in "年齡/ Age out of range".
+// Between the halves of an input error's first line, as in "年齡/ Age out of range".
 constexpr std::string_view kErrorSeparator = "/ ";
+// Between the halves of the lines that follow it, as in "欄位：年齡 / Field: Age".
+constexpr std::string_view kErrorLineSeparator = " / ";
+
+// One of the lines below an input error's first, from the field's name in each language.
+template <typename Line>
+std::string error_line(Text ErrorTexts::*field, Line line) {
+    return joined(line(kChineseTexts.errors, kChineseTexts.errors.*field), kErrorLineSeparator,
+                  line(kEnglishTexts.errors, kEnglishTexts.errors.*field));
+}
 
 }  // namespace
 
@@ -35,6 +44,24 @@ std::string bilingual_error(Text ErrorTexts::*error) {
 std::string bilingual_error(TextTemplate<"text"> ErrorTexts::*error, std::string_view text) {
     return joined((kChineseTexts.errors.*error).fill(text), kErrorSeparator,
                   (kEnglishTexts.errors.*error).fill(text));
+}
+
+std::string bilingual_required_line(Text ErrorTexts::*field) {
+    return error_line(
+        field, [](const ErrorTexts& t, std::string_view name) { return t.required.fill(name); });
+}
+
+std::string bilingual_field_line(Text ErrorTexts::*field) {
+    return error_line(
+        field, [](const ErrorTexts& t, std::string_view name) { return t.field.fill(name); });
+}
+
+std::string bilingual_field_line(Text ErrorTexts::*field,
+                                 TextTemplate<"min", "max"> ErrorTexts::*range,
+                                 std::string_view min, std::string_view max) {
+    return error_line(field, [&](const ErrorTexts& t, std::string_view name) {
+        return t.field_in_range.fill(name, (t.*range).fill(min, max));
+    });
 }
 
 }  // namespace pelmira

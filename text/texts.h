@@ -143,11 +143,17 @@ struct BrockWording {
     Text advice_low, advice_intermediate, advice_high;
     TextTemplate<"age", "sex", "fh", "emph", "size", "type", "upper", "count", "spic", "lo", "p">
         detail;
-    TextTemplate<"size_mm"> size_diameter;
+    // The size is the diameter in millimetres as `quantity` words it.
+    TextTemplate<"size"> size_diameter;
     TextTemplate<"volume", "unit"> volume_suffix;
     Text female, male;
     Text yes, no, upper_yes, upper_no;
     Text type_solid, type_part_solid, type_nonsolid;
+    // How every step's record, and the growth detail, show an entry: a value with its unit
+    // ("8 mm"), and an entry as typed followed by the value the step converted it to
+    // ("0.8 cm（8.0 mm）").
+    TextTemplate<"value", "unit"> quantity;
+    TextTemplate<"entered", "converted"> entered_and_converted;
 };
 
 // The result after PET-CT: the result line, the advice of each band, and the detail's Mayo
@@ -163,12 +169,15 @@ struct HerderWording {
 };
 
 // The growth between two scans: the change of volume with the doubling time, or without one,
-// the advice of each reading, and the detail with both volumes and the days between the scans.
+// the advice of each reading, and the detail with both sizes as entered (each with its volume
+// where it was converted) and the days between the scans.
 struct GrowthWording {
     TextTemplate<"vdt", "chg"> result_doubling;
     TextTemplate<"chg"> result_no_increase;
     Text advice_not_growth, advice_under_400, advice_400_to_600, advice_over_600;
-    TextTemplate<"v1", "v2", "days"> detail;
+    TextTemplate<"v1", "v2", "interval"> detail;
+    // The interval as the detail and the record show it.
+    TextTemplate<"days"> interval_days;
 };
 
 // The follow-up of an incidental nodule: the result line with the nodule's type, number and size
@@ -194,6 +203,19 @@ struct ErrorTexts {
     TextTemplate<"text"> not_a_number, not_a_whole_number;
     Text age_out_of_range, diameter_out_of_range, count_out_of_range;
     Text earlier_size_out_of_range, later_size_out_of_range, interval_out_of_range;
+    // The lines below an error's first: that a blank entry must be filled in (before the
+    // reader's message), and the field at fault, with the range its check allows after a range
+    // error.
+    TextTemplate<"field"> required;
+    TextTemplate<"field"> field;
+    TextTemplate<"field", "range"> field_in_range;
+    // The names of the fields.
+    Text age_field, diameter_field, volume_field, count_field;
+    Text earlier_size_field, later_size_field, interval_field;
+    // The ranges, filled in from the limits of the checks: a decimal above a bound, a diameter
+    // in millimetres, a volume by its equivalent diameter, a whole number within two bounds.
+    TextTemplate<"min", "max"> range_above, range_diameter, range_equivalent_diameter;
+    TextTemplate<"min", "max"> range_whole;
 };
 
 // The usage line: the launch total, or the offline text.
@@ -231,5 +253,13 @@ std::string bilingual_copy_result();
 // the field's text in both halves.
 std::string bilingual_error(Text ErrorTexts::*error);
 std::string bilingual_error(TextTemplate<"text"> ErrorTexts::*error, std::string_view text);
+// The lines an input error adds, in both languages: "本次大小：必填 / Later size: required",
+// "欄位：本次大小 / Field: Later size", and the field with the range its check allows,
+// "欄位：年齡（須大於 0，至多 120） / Field: Age (more than 0, at most 120)".
+std::string bilingual_required_line(Text ErrorTexts::*field);
+std::string bilingual_field_line(Text ErrorTexts::*field);
+std::string bilingual_field_line(Text ErrorTexts::*field,
+                                 TextTemplate<"min", "max"> ErrorTexts::*range,
+                                 std::string_view min, std::string_view max);
 
 }  // namespace pelmira

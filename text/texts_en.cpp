@@ -129,7 +129,7 @@ constinit const LanguageTexts kEnglishTexts{
             .detail = "Age {age}; Sex {sex}; Family history {fh}; Emphysema {emph}; Size {size}; "
                       "Type {type}; Upper lobe {upper}; Count {count}; Spiculation {spic}.\n"
                       "log-odds = {lo}, p = {p}",
-            .size_diameter = "{size_mm} mm diameter",
+            .size_diameter = "{size} diameter",
             .volume_suffix = " (from volume {volume} {unit})",
             .female = "Female",
             .male = "Male",
@@ -140,6 +140,8 @@ constinit const LanguageTexts kEnglishTexts{
             .type_solid = "Solid",
             .type_part_solid = "Part-solid",
             .type_nonsolid = "Nonsolid / ground-glass",
+            .quantity = "{value} {unit}",
+            .entered_and_converted = "{entered} ({converted})",
         },
     .herder =
         {
@@ -172,7 +174,8 @@ constinit const LanguageTexts kEnglishTexts{
                                  "surveillance with the patient.",
             .advice_over_600 =
                 "BTS: VDT over 600 days. Consider continued surveillance or discharge.",
-            .detail = "Earlier {v1} mm³; later {v2} mm³; interval {days} days.",
+            .detail = "Earlier {v1}; later {v2}; interval {interval}.",
+            .interval_days = "{days} days",
         },
     .fleischner =
         {
@@ -224,6 +227,20 @@ constinit const LanguageTexts kEnglishTexts{
             .earlier_size_out_of_range = "Earlier size out of range",
             .later_size_out_of_range = "Later size out of range",
             .interval_out_of_range = "Interval out of range",
+            .required = "{field}: required",
+            .field = "Field: {field}",
+            .field_in_range = "Field: {field} ({range})",
+            .age_field = "Age",
+            .diameter_field = "Nodule diameter",
+            .volume_field = "Nodule volume",
+            .count_field = "Nodule count",
+            .earlier_size_field = "Earlier size",
+            .later_size_field = "Later size",
+            .interval_field = "Interval in days",
+            .range_above = "more than {min}, at most {max}",
+            .range_diameter = "more than {min} mm, at most {max} mm",
+            .range_equivalent_diameter = "equivalent diameter more than {min} mm, at most {max} mm",
+            .range_whole = "a whole number, at least {min}, at most {max}",
         },
     .usage =
         {

@@ -124,7 +124,7 @@ constinit const LanguageTexts kChineseTexts{
                 "年齡 {age} 歲；性別 {sex}；家族史 {fh}；肺氣腫 {emph}；大小 {size}；型態 "
                 "{type}；上葉 {upper}；結節數 {count}；棘狀 {spic}。\nlog-odds = {lo}，機率 p = "
                 "{p}",
-            .size_diameter = "{size_mm} mm 直徑",
+            .size_diameter = "{size} 直徑",
             .volume_suffix = "（由體積 {volume} {unit} 換算）",
             .female = "女",
             .male = "男",
@@ -135,6 +135,8 @@ constinit const LanguageTexts kChineseTexts{
             .type_solid = "實性",
             .type_part_solid = "部份實性",
             .type_nonsolid = "非實性/毛玻璃",
+            .quantity = "{value} {unit}",
+            .entered_and_converted = "{entered}（{converted}）",
         },
     .herder =
         {
@@ -163,7 +165,8 @@ constinit const LanguageTexts kChineseTexts{
             .advice_under_400 = "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
             .advice_400_to_600 = "BTS：VDT 400–600 天。與病人討論切片或持續 CT 追蹤。",
             .advice_over_600 = "BTS：VDT 超過 600 天。考慮持續追蹤或結束追蹤。",
-            .detail = "前次 {v1} mm³；本次 {v2} mm³；間隔 {days} 天。",
+            .detail = "前次 {v1}；本次 {v2}；間隔 {interval}。",
+            .interval_days = "{days} 天",
         },
     .fleischner =
         {
@@ -210,6 +213,20 @@ constinit const LanguageTexts kChineseTexts{
             .earlier_size_out_of_range = "前次大小",
             .later_size_out_of_range = "本次大小",
             .interval_out_of_range = "間隔天數",
+            .required = "{field}：必填",
+            .field = "欄位：{field}",
+            .field_in_range = "欄位：{field}（{range}）",
+            .age_field = "年齡",
+            .diameter_field = "結節直徑",
+            .volume_field = "結節體積",
+            .count_field = "結節數量",
+            .earlier_size_field = "前次大小",
+            .later_size_field = "本次大小",
+            .interval_field = "間隔天數",
+            .range_above = "須大於 {min}，至多 {max}",
+            .range_diameter = "須大於 {min} mm，至多 {max} mm",
+            .range_equivalent_diameter = "等效直徑須大於 {min} mm，至多 {max} mm",
+            .range_whole = "須為整數，至少 {min}，至多 {max}",
         },
     .usage =
         {
