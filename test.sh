@@ -6,8 +6,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${IMAGING_PACKAGES[@]}" \
-    "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${DEB_CHECK_PACKAGES[@]}"
+# The packages the program runs with too: the printed report needs the Chinese font.
+"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" \
+    "${IMAGING_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" \
+    "${DEB_PACKAGES[@]}" "${DEB_CHECK_PACKAGES[@]}"
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
@@ -35,6 +37,11 @@ build_and_test() {
 #    the pictures come from Qt's own loader.
 build_and_test tests "" "." -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMIRA_BUILD_BENCH=ON \
     -DPELMIRA_CREDIT_URL=
+
+# What a blind user hears: Orca speaks the result after Enter, the out-of-date notice once, the
+# name of a radio group and of the form's Calculate button.
+echo "== screen reader"
+"$here/tests/screen_reader/speaks_results.sh" "$here/build/tests/pelmira"
 
 # The install layout under a prefix other than /usr: the program, its network module and the
 # pictures in one folder, a relative launcher link in bin, the desktop entry, metadata and icons.

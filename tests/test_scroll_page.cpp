@@ -80,7 +80,7 @@ void TestScrollPage::cleanupTestCase() {
 
 void TestScrollPage::init() {
     app = std::make_unique<App>();
-    app->show_message = [](QWidget*, MessageKind, const QString&, const QString&) {
+    app->show_message = [](QWidget*, MessageKind, const QString&, const QString&, const QWidget*) {
         QFAIL("no message box is expected");
     };
     app->open_url = [](const QUrl&) { return false; };

@@ -36,6 +36,8 @@ struct ShownMessage {
     pelmira::MessageKind kind;
     QString title;
     QString text;
+    // The field the box opens beside, or none.
+    const QWidget* beside;
 };
 
 // A new window, not shown yet, whose message boxes are appended to `messages` instead of
@@ -44,8 +46,12 @@ inline std::unique_ptr<pelmira::App> recording_app(QList<ShownMessage>& messages
     auto app = std::make_unique<pelmira::App>();
     messages.clear();
     app->show_message = [&messages](QWidget*, pelmira::MessageKind kind, const QString& title,
-                                    const QString& text) {
-        messages.append({kind, title, text});
+                                    const QString& text, const QWidget* beside) {
+        messages.append({kind, title, text, beside});
+    };
+    // So would the dialog before printing: here the user gives no patient field and presses OK.
+    app->ask_print_details = [](pelmira::PrintDetails&, pelmira::Language, QWidget*) {
+        return true;
     };
     return app;
 }

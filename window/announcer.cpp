@@ -37,8 +37,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("announcer"));
     // Nothing to see and nothing to take the keyboard; it is there for screen readers alone.
+    // Never shown as a widget, so that showing its page (a tab switch) does not tell screen
+    // readers that it turned showing, and speak its last announcement once more.
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
+    setVisible(false);
 }
 
 void Announcer::announce(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -35,21 +36,41 @@ constexpr std::array kPageLanguages = {Language::zh, Language::en};
 constexpr int kTitleBarControlsWidth = 200;
 }  // namespace
 
-void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
-                      const QString& text) {
-    QString shown = text;
-    if (kind == MessageKind::error) {
-        // An error repeats part of an entry, which shows its line breaks as spaces; so does the
-        // box, which then stays a few lines high.
-        for (QChar& c : shown) {
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
-                c == QChar::ParagraphSeparator) {
-                c = QLatin1Char(' ');
-            }
+namespace {
+// A message box that opens beside a widget rather than over the middle of its window, once it
+// has taken the size of its text.
+class MessageBoxBeside : public QMessageBox {
+public:
+    MessageBoxBeside(Icon icon, const QString& title, const QString& text, QWidget* parent,
+                     const QWidget* beside)
+        : QMessageBox(icon, title, text, QMessageBox::Ok, parent), beside_(beside) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (beside_ == nullptr || !beside_->isVisible()) {
+            return;
         }
+        const QRect field(beside_->mapToGlobal(QPoint(0, 0)), beside_->size());
+        const QScreen* screen = beside_->screen();
+        const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+        const QMargins frame = kAssumedWindowFrame;
+        const QPoint frame_at = place_beside(field, size().grownBy(frame), available);
+        move(frame_at + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
     }
-    QMessageBox box(kind == MessageKind::error ? QMessageBox::Critical : QMessageBox::Information,
-                    title, shown, QMessageBox::Ok, parent);
+
+private:
+    QPointer<const QWidget> beside_;
+};
+}  // namespace
+
+void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                      const QWidget* beside) {
+    // The text is shown with its line breaks: an error's message is a few lines, and what it
+    // repeats of an entry never holds one.
+    MessageBoxBeside box(
+        kind == MessageKind::error ? QMessageBox::Critical : QMessageBox::Information, title, text,
+        parent, beside);
     // The reader's message repeats whatever was typed; it must never be taken as markup.
     box.setTextFormat(Qt::PlainText);
     box.setMinimumWidth(0);
@@ -202,6 +223,8 @@ void App::_mark_out_of_date() {
         page->show_out_of_date(true);
         page->enable_record(false);
     }
+    // Spoken once, on the page the user is on, wherever the keyboard is.
+    _current_page()->announce(qtext(_current_page()->texts().out_of_date_notice));
 }
 
 void App::_results_current(bool shown) {
@@ -227,7 +250,7 @@ void App::on_about(Language language) {
     }
     lines.append(qtext(texts.about_note));
     show_message(this, MessageKind::information, qtext(texts.about_title),
-                 lines.join(QLatin1Char('\n')));
+                 lines.join(QLatin1Char('\n')), nullptr);
 }
 
 void App::_open_dir() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "window/keyboard_actions.h"
 #include "window/observable_value.h"
 
 namespace pelmira {
@@ -46,6 +47,16 @@ void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
                                  on_selected();
                              }
                          });
+    }
+    // The arrow keys move the choice along the group, in the order of the choices and round
+    // from the last to the first: never on to the page, which would scroll instead.
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        on_arrow_keys(choices[i].button, [choices, i](int step) {
+            const qsizetype count = choices.size();
+            QRadioButton* next = choices[((i + step) % count + count) % count].button;
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+        });
     }
     const auto show = [group, choices](const QString& now) {
         QRadioButton* selected = nullptr;

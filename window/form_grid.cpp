@@ -14,6 +14,8 @@
 #include <limits>
 
 #include "window/bindings.h"
+#include "window/grouped_radio_button.h"
+#include "window/keyboard_actions.h"
 #include "window/label_hint_cache.h"
 #include "window/language_page.h"
 #include "window/observable_value.h"
@@ -155,12 +157,13 @@ QCheckBox* FormGrid::check_with_text(BoolVar* var, std::string_view text) {
     return check;
 }
 
-void FormGrid::radios(int row, int first_column, TextVar* var,
+void FormGrid::radios(int row, std::string_view label, TextVar* var,
                       std::initializer_list<Choice> choices, std::function<void()> on_selected) {
+    QLabel* name = put(this->label(label), row, 0);
     QList<RadioChoice> buttons;
-    int column = first_column;
+    int column = 1;
     for (const Choice& choice : choices) {
-        auto* radio = put(new QRadioButton(qtext(choice.text), form_), row, column++);
+        auto* radio = put(new GroupedRadioButton(qtext(choice.text), name, form_), row, column++);
         buttons.append({radio, qtext(choice.code)});
     }
     bind_radio_group(buttons, var, std::move(on_selected));
@@ -179,7 +182,7 @@ int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
     layout->setSpacing(grid_->verticalSpacing());
     QList<RadioChoice> buttons;
     for (const Choice& choice : choices) {
-        auto* radio = new QRadioButton(qtext(choice.text), group);
+        auto* radio = new GroupedRadioButton(qtext(choice.text), name, group);
         layout->addWidget(radio);
         buttons.append({radio, qtext(choice.code)});
     }
@@ -233,7 +236,14 @@ QList<QPushButton*> FormGrid::buttons(int row, std::initializer_list<std::string
     QList<QPushButton*> buttons;
     for (const std::string_view text : texts) {
         auto* button = new QPushButton(qtext(text), cell);
+        // Outside a dialog Qt presses a button by Space only; users press it by Enter too. The
+        // button stays no default button, which would draw itself larger in some styles.
         button->setAutoDefault(false);
+        on_enter_key(button, [button] {
+            if (button->isEnabled()) {
+                button->click();
+            }
+        });
         layout->addWidget(button);
         buttons.append(button);
     }

@@ -68,9 +68,10 @@ public:
     QCheckBox* check(BoolVar* var, std::string_view accessible_name);
     // A check box that shows its own text, which is also its name for screen readers.
     QCheckBox* check_with_text(BoolVar* var, std::string_view text);
-    // One field's radio buttons in `row`, from `first_column` on.
-    void radios(int row, int first_column, TextVar* var, std::initializer_list<Choice> choices,
-                std::function<void()> on_selected = {});
+    // One field's radio buttons in `row`, from `first_column` on, after their label in column 0,
+    // which screen readers announce as the group's name.
+    void radios(int row, std::string_view label, TextVar* var,
+                std::initializer_list<Choice> choices, std::function<void()> on_selected = {});
     // One field's radio buttons one under another, labelled `label` in column 0 of the first
     // row and held from column 1 on by one frame that bears the label's name for screen readers.
     // Returns the row after the buttons.
@@ -87,7 +88,7 @@ public:
     QList<QWidget*> size_controls(int row, std::string_view label, TextVar* value, int entry_chars,
                                   TextVar* unit, std::initializer_list<Choice> units,
                                   int unit_chars, std::string_view note_text);
-    // A row of push buttons across the form, in the given order.
+    // A row of push buttons across the form, in the given order; Enter on one presses it.
     QList<QPushButton*> buttons(int row, std::initializer_list<std::string_view> texts);
     // A sunken line across the form.
     void separator(int row);

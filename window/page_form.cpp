@@ -9,7 +9,9 @@
 #include "text/texts.h"
 #include "window/form_grid.h"
 #include "window/input_state.h"
+#include "window/keyboard_actions.h"
 #include "window/language_page.h"
+#include "window/qt_text.h"
 #include "window/step_sections.h"
 #include "window/widget_style.h"
 
@@ -28,6 +30,7 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     for (const StepSection& section : kStepSections) {
         row = _build_section(section_form, section, row);
         _calculate_on_enter(form, section.step);
+        _calculate_on_enter_key(form, section.step);
     }
 
     QLabel* disclaimer = g.put_across(g.label(texts().disclaimer), row);
@@ -59,6 +62,10 @@ int LanguagePage::_build_section(SectionForm& form, const StepSection& section, 
         section.page_actions
             ? g.buttons(row++, {t.calculate, t.reset, t.about, t.copy_result, t.print_button})
             : g.buttons(row++, {t.calculate});
+    // Every section's button reads "計算" / "Calculate"; screen readers tell which it is.
+    buttons[0]->setAccessibleName(qtext(t.*section.calculate_name));
+    buttons[0]->setObjectName(QString::fromLatin1(section.name_prefix) +
+                              QStringLiteral("calculate"));
     connect(buttons[0], &QPushButton::clicked, this,
             [this, step] { emit calculate_requested(step); });
     if (section.page_actions) {
@@ -66,25 +73,39 @@ int LanguagePage::_build_section(SectionForm& form, const StepSection& section, 
         connect(buttons[2], &QPushButton::clicked, this, &LanguagePage::about_requested);
         _add_record_actions(buttons[3], buttons[4]);
         g.separator(row++);
-        _add_out_of_date_notice(g, row++);
     }
+    _add_out_of_date_notice(g, row++, step);
     step_lines_[step_index(step)] =
         g.result_area(row, result_slots(step), QString::fromLatin1(section.name_prefix),
                       section.advice_lines, section.detail_lines);
     return row + FormGrid::kResultAreaRows;
 }
 
-void LanguagePage::_add_out_of_date_notice(FormGrid& g, int row) {
-    notice_ = g.put_across(g.label(texts().out_of_date_notice), row);
-    notice_->setObjectName(QStringLiteral("out_of_date_notice"));
-    QFont bold = notice_->font();
+void LanguagePage::_add_out_of_date_notice(FormGrid& g, int row, Step step) {
+    QLabel* notice = g.put_across(g.label(texts().out_of_date_notice), row);
+    notices_[step_index(step)] = notice;
+    notice->setObjectName(QString::fromLatin1(section_of(step).name_prefix) +
+                          QStringLiteral("out_of_date_notice"));
+    QFont bold = notice->font();
     bold.setBold(true);
-    notice_->setFont(bold);
+    notice->setFont(bold);
     // Hidden, it keeps its room: the result lines below do not move when it comes and goes.
-    QSizePolicy keeps_room = notice_->sizePolicy();
+    QSizePolicy keeps_room = notice->sizePolicy();
     keeps_room.setRetainSizeWhenHidden(true);
-    notice_->setSizePolicy(keeps_room);
-    notice_->hide();
+    notice->setSizePolicy(keeps_room);
+    notice->hide();
+}
+
+void LanguagePage::_calculate_on_enter_key(QWidget* form, Step step) {
+    // Like the entries, each check box and radio button is taken once, by the section built last.
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(button) != nullptr ||
+            button->property("calculates").toBool()) {
+            continue;
+        }
+        button->setProperty("calculates", true);
+        on_enter_key(button, [this, step] { emit calculate_requested(step); });
+    }
 }
 
 void LanguagePage::_calculate_on_enter(QWidget* form, Step step) {

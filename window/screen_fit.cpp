@@ -34,4 +34,29 @@ QPoint start_inside(QRect frame_rect, QRect available) {
     return QPoint(x, y);
 }
 
+QPoint place_beside(QRect field, QSize box, QRect available) {
+    constexpr int kGap = 8;
+    const QPoint right(field.right() + 1 + kGap, field.top());
+    if (available.isEmpty()) {
+        return right;
+    }
+    const auto clamped = [&](QPoint at) {
+        const int max_x = std::max(available.left(), available.right() + 1 - box.width());
+        const int max_y = std::max(available.top(), available.bottom() + 1 - box.height());
+        return QPoint(std::clamp(at.x(), available.left(), max_x),
+                      std::clamp(at.y(), available.top(), max_y));
+    };
+    const QPoint left(field.left() - kGap - box.width(), field.top());
+    const QPoint below(field.left(), field.bottom() + 1 + kGap);
+    const QPoint above(field.left(), field.top() - kGap - box.height());
+    // The first place where the box, kept on the screen, leaves the field uncovered.
+    for (const QPoint at : {right, left, below, above}) {
+        const QPoint inside = clamped(at);
+        if (!QRect(inside, box).intersects(field)) {
+            return inside;
+        }
+    }
+    return clamped(right);
+}
+
 }  // namespace pelmira

@@ -22,4 +22,10 @@ QSize fit_within(QSize wanted, QSize available, QMargins frame);
 // moved no further than needed, and to the top-left corner where it is larger.
 QPoint start_inside(QRect frame_rect, QRect available);
 
+// Where a box of frame size `box` goes beside `field` (both in screen coordinates) without
+// covering it: to its right, else to its left, else below it, else above it, at the field's
+// height as far as the screen allows; inside `available` wherever it fits. An area of no size
+// leaves the box to the right of the field.
+QPoint place_beside(QRect field, QSize box, QRect available);
+
 }  // namespace pelmira

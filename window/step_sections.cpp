@@ -25,8 +25,7 @@ int brock_fields(SectionForm& f, int row) {
     g.put(g.entry(&state.age_var, 10, t.age_label), row, 1);
     g.put(g.note(t.age_note), row, 2, 2);
 
-    g.put(g.label(t.sex_label), ++row, 0);
-    g.radios(row, 1, &state.sex_var, {{t.male, code::male}, {t.female, code::female}});
+    g.radios(++row, t.sex_label, &state.sex_var, {{t.male, code::male}, {t.female, code::female}});
 
     g.put(g.label(t.family_history_label), ++row, 0);
     g.put(g.check(&state.fh_var, t.family_history_label), row, 1);
@@ -38,8 +37,7 @@ int brock_fields(SectionForm& f, int row) {
 
     g.put(g.heading(t.heading_nodule, 10), ++row, 0);
 
-    g.put(g.label(t.size_mode_label), ++row, 0);
-    g.radios(row, 1, &state.size_mode,
+    g.radios(++row, t.size_mode_label, &state.size_mode,
              {{t.mode_diameter, code::diameter}, {t.mode_volume, code::volume}},
              f.size_mode_selected);
 
@@ -58,8 +56,7 @@ int brock_fields(SectionForm& f, int row) {
         control->hide();
     }
 
-    g.put(g.label(t.type_label), ++row, 0);
-    g.radios(row, 1, &state.type_var,
+    g.radios(++row, t.type_label, &state.type_var,
              {{t.type_solid, code::solid},
               {t.type_part_solid, code::part_solid},
               {t.type_nonsolid, code::nonsolid}});

@@ -1,0 +1,84 @@
+#include "window/grouped_radio_button.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace pelmira {
+
+namespace {
+
+// What Qt tells of a radio button (its text, role, states and actions), and its group's label
+// among its labels.
+class AccessibleGroupedRadioButton : public QAccessibleWidget {
+public:
+    explicit AccessibleGroupedRadioButton(GroupedRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty()) {
+            text = button()->text();
+        }
+        return text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && button()->group_label() != nullptr) {
+            relations.append({QAccessible::queryAccessibleInterface(button()->group_label()),
+                              QAccessible::Label});
+        }
+        return relations;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            if (button()->isEnabled()) {
+                button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return action == toggleAction() ? QStringList{QStringLiteral("Space")}
+                                        : QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    GroupedRadioButton* button() const { return static_cast<GroupedRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* accessible_grouped_radio_button(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(GroupedRadioButton::staticMetaObject.className())) {
+        return new AccessibleGroupedRadioButton(static_cast<GroupedRadioButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GroupedRadioButton::GroupedRadioButton(const QString& text, QLabel* group_label, QWidget* parent)
+    : QRadioButton(text, parent), group_label_(group_label) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessible_grouped_radio_button);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace pelmira
