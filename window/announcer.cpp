@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "window/accessible_factory.h"
+
 namespace pelmira {
 
 namespace {
@@ -20,21 +22,10 @@ public:
     }
 };
 
-QAccessibleInterface* accessible_announcer(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(Announcer::staticMetaObject.className())) {
-        return new AccessibleAnnouncer(static_cast<Announcer*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessible_announcer);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    use_accessible_interface<Announcer, AccessibleAnnouncer>();
     setObjectName(QStringLiteral("announcer"));
     // Nothing to see and nothing to take the keyboard; it is there for screen readers alone.
     // Never shown as a widget, so that showing its page (a tab switch) does not tell screen

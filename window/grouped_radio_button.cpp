@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "window/accessible_factory.h"
+
 namespace pelmira {
 
 namespace {
@@ -63,22 +65,11 @@ private:
     GroupedRadioButton* button() const { return static_cast<GroupedRadioButton*>(widget()); }
 };
 
-QAccessibleInterface* accessible_grouped_radio_button(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(GroupedRadioButton::staticMetaObject.className())) {
-        return new AccessibleGroupedRadioButton(static_cast<GroupedRadioButton*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 GroupedRadioButton::GroupedRadioButton(const QString& text, QLabel* group_label, QWidget* parent)
     : QRadioButton(text, parent), group_label_(group_label) {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessible_grouped_radio_button);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    use_accessible_interface<GroupedRadioButton, AccessibleGroupedRadioButton>();
 }
 
 }  // namespace pelmira
