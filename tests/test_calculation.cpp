@@ -1262,8 +1262,7 @@ void TestCalculation::entries_recorded_as_typed_data() {
     // cubic millimetres; the interval as typed.
     QTest::newRow("growth in mm") << growth("8", "10", "mm", "30")
                                   << QStringList{"前次大小\t8 mm（268.083 mm³）",
-                                                 "本次大小\t10 mm（523.599 mm³）",
-                                                 "間隔（天）\t30"}
+                                                 "本次大小\t10 mm（523.599 mm³）", "間隔（天）\t30"}
                                   << QStringList{"Earlier size\t8 mm (268.083 mm³)",
                                                  "Later size\t10 mm (523.599 mm³)",
                                                  "Interval (days)\t30"};
@@ -1276,8 +1275,7 @@ void TestCalculation::entries_recorded_as_typed_data() {
     QTest::newRow("growth in mm³")
         << growth("300", "600.0", "mm³", "30")
         << QStringList{"前次大小\t300 mm³", "本次大小\t600.0 mm³", "間隔（天）\t30"}
-        << QStringList{"Earlier size\t300 mm³", "Later size\t600.0 mm³",
-                       "Interval (days)\t30"};
+        << QStringList{"Earlier size\t300 mm³", "Later size\t600.0 mm³", "Interval (days)\t30"};
     QTest::newRow("growth in cm³")
         << growth("0.3", "0.6", "cm³", "30")
         << QStringList{"前次大小\t0.3 cm³（300 mm³）", "本次大小\t0.6 cm³（600 mm³）",

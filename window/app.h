@@ -14,19 +14,23 @@
 #include "model/number_reading.h"
 #include "window/input_state.h"
 #include "window/language_page.h"
+#include "window/print_details_dialog.h"
 
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QTabWidget;
 
 namespace pelmira {
 
-// A message box: the error box of Calculate and the About/Sources box. Tests replace it so that
-// no person has to close a box.
+// A message box: the error box of Calculate and the About/Sources box, which opens beside
+// `beside` (the field at fault) where one is given. Tests replace it so that no person has to
+// close a box.
 enum class MessageKind { information, error };
 using MessagePresenter = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
-                                            const QString& text)>;
-void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
+                                            const QString& text, const QWidget* beside)>;
+void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                      const QWidget* beside = nullptr);
 
 // The system's print dialog: true when the user chose a printer (or a PDF file) and pressed
 // Print. Tests replace it with a PDF file of their own.
@@ -48,7 +52,8 @@ public:
     void on_calc();
     void on_reset();
     void on_about(Language language = Language::zh);
-    // Prints the page's report, in its language, on the printer the user chooses.
+    // Asks for the patient fields, then prints the page's report, in its language, on the
+    // printer the user chooses. The fields given stay with both pages until Reset.
     void on_print(Language language);
 
     // Sets the usage line of every page from the launch total, or the offline text.
@@ -76,6 +81,8 @@ public:
 
     MessagePresenter show_message = show_message_box;
     PrinterChooser choose_printer = choose_printer_in_dialog;
+    // The dialog before the print dialog: the chart number and the patient name.
+    PrintDetailsAsker ask_print_details = ask_print_details_in_dialog;
     // Hands an address to the desktop (file manager or web browser). Tests replace it so that
     // nothing is opened; a failure is ignored either way.
     std::function<bool(const QUrl&)> open_url = QDesktopServices::openUrl;
@@ -103,6 +110,8 @@ private:
     void _mark_out_of_date();
     // The results on every page belong to the inputs again (`shown`), or there are none.
     void _results_current(bool shown);
+    // The entry at fault on the page in front, where it is shown.
+    QLineEdit* _entry_at_fault(InputField field);
     // After an error box: the keyboard goes to the entry at fault, its text selected.
     void _focus_entry(InputField field);
 

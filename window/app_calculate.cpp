@@ -2,6 +2,7 @@
 // result texts of every step on both pages; and what goes from there into the record.
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -10,6 +11,7 @@
 #include "calculation/calculation.h"
 #include "text/texts.h"
 #include "window/app.h"
+#include "window/print_details_dialog.h"
 #include "window/result_report.h"
 #include "window/scroll_page.h"
 
@@ -30,7 +32,7 @@ void App::on_calc() {
     const CalculationOutcome outcome = calculate(state_.inputs(), _get_size_mm());
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         show_message(this, MessageKind::error, QString::fromStdString(bilingual_error_box_title()),
-                     QString::fromStdString(error->message));
+                     QString::fromStdString(error->message), _entry_at_fault(error->field));
         _focus_entry(error->field);
         return;
     }
@@ -56,6 +58,13 @@ void App::on_calc() {
             QAccessible::updateAccessibility(&changed);
         }
     }
+    // The user hears the result of the section that asked for it, in its page's language,
+    // wherever the keyboard focus stays; a section without lines of its own (no PET-CT yet) has
+    // the Brock estimate spoken, which every Calculate writes.
+    LanguagePage* asking = calculate_origin_ ? calculate_origin_->first : _current_page();
+    const Step step = calculate_origin_ ? calculate_origin_->second : Step::brock;
+    const QString spoken = asking->step_lines(step).first()->text();
+    asking->announce(spoken.isEmpty() ? asking->step_lines(Step::brock).first()->text() : spoken);
     // Lay out the longer texts now, before the action returns, rather than on a later turn of
     // the event loop; then the section that asked for the result can show it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -64,9 +73,14 @@ void App::on_calc() {
     }
 }
 
-void App::_focus_entry(InputField field) {
+QLineEdit* App::_entry_at_fault(InputField field) {
     QLineEdit* entry = _current_page()->entry_for(state_.var_of(field));
-    if (entry == nullptr || !entry->isVisibleTo(_current_page())) {
+    return entry != nullptr && entry->isVisibleTo(_current_page()) ? entry : nullptr;
+}
+
+void App::_focus_entry(InputField field) {
+    QLineEdit* entry = _entry_at_fault(field);
+    if (entry == nullptr) {
         return;
     }
     _current_page()->scroll_page()->ensureWidgetVisible(entry);
@@ -78,10 +92,37 @@ void App::on_print(Language language) {
     if (!results_shown_ || out_of_date_) {
         return;
     }
+    LanguagePage& printed = page(language);
+    // One moment for the report's first line and the file name offered.
+    const QDateTime now = QDateTime::currentDateTime();
+    PrintDetails details = printed.print_details();
     QPrinter printer(QPrinter::HighResolution);
-    if (choose_printer(printer, this)) {
-        print_report(printer, page(language).report());
+    ResultReport report;
+    {
+        // Qt's own texts of both dialogs (their buttons, the whole print dialog) in the page's
+        // language, for as long as they are open.
+        const QtTextsInLanguage qt_texts(language);
+        if (!ask_print_details(details, language, this)) {
+            return;
+        }
+        // Offered again next time, on either page, until Reset.
+        for (LanguagePage* each : pages_) {
+            each->set_print_details(details);
+        }
+        report = printed.report(now);
+        // A printer's job name goes into the system's print queue and its logs: the chart
+        // number is left out of it.
+        printer.setDocName(report.title);
+        offer_report_file(printer, details.chart_number, now);
+        if (!choose_printer(printer, this)) {
+            return;
+        }
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // The PDF file's own title.
+        printer.setDocName(report_document_name(report.title, details.chart_number));
+    }
+    print_report(printer, report);
 }
 
 }  // namespace pelmira

@@ -5,10 +5,12 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,6 +26,11 @@
 #include "window/widget_style.h"
 
 namespace pelmira {
+
+namespace {
+// How long "Copied" stays beside Copy.
+constexpr int kCopiedNoticeMs = 2000;
+}  // namespace
 
 LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& pictures,
                            QWidget* parent)
@@ -83,6 +90,7 @@ void LanguagePage::show_result(const PageResult& result) {
 }
 
 void LanguagePage::clear_result() {
+    print_details_ = PrintDetails();
     PageResult initial;
     initial.of(Step::brock).result = texts().result_initial;
     show_result(initial);
@@ -104,17 +112,47 @@ QString LanguagePage::result_text() const {
     return result_lines().join(QLatin1Char('\n'));
 }
 
-ResultReport LanguagePage::report() const {
+ResultReport LanguagePage::report(const QDateTime& when) const {
+    const PageTexts& t = texts();
     ResultReport report;
-    report.title = qtext(texts().title);
-    report.first_line = record_first_line();
+    report.title = qtext(t.title);
+    report.first_line = record_first_line(when);
+    const std::pair<Text, const QString*> patient[] = {
+        {t.chart_number_label, &print_details_.chart_number},
+        {t.patient_name_label, &print_details_.patient_name}};
+    for (const auto& [label, value] : patient) {
+        if (!value->isEmpty()) {
+            report.patient.append({qtext(label), *value});
+        }
+    }
+    report.inputs_heading = qtext(t.inputs_heading);
     for (const RecordedInput& input : recorded_inputs_) {
         report.inputs.append(
             {QString::fromStdString(input.label), QString::fromStdString(input.value)});
     }
-    report.lines = result_lines();
-    report.disclaimer = qtext(texts().disclaimer);
-    report.sources = qtext(texts().sources);
+    for (const StepSection& section : kStepSections) {
+        const ResultSlots& area = slots_[step_index(section.step)];
+        ReportStep step;
+        step.headline = area.res.get();
+        for (const TextVar* line : {&area.prompt, &area.detail}) {
+            if (!line->get().isEmpty()) {
+                step.lines.append(line->get());
+            }
+        }
+        if (step.headline.isEmpty() && step.lines.isEmpty()) {
+            continue;
+        }
+        // The Brock section's headings are among its fields: the report names it itself.
+        step.heading = qtext(section.heading != nullptr ? t.*section.heading : t.heading_brock);
+        report.steps.append(step);
+        for (Text PageTexts::*source : section.sources) {
+            if (source != nullptr) {
+                report.step_sources.append(qtext(t.*source));
+            }
+        }
+    }
+    report.disclaimer = qtext(t.disclaimer);
+    report.sources = qtext(t.sources);
     return report;
 }
 
@@ -133,9 +171,12 @@ void LanguagePage::show_size_controls(bool diameter) {
 }
 
 QString LanguagePage::record_first_line() const {
-    const QDateTime now = QDateTime::currentDateTime();
-    const std::string date = now.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    const std::string time = now.toString(QStringLiteral("HH:mm")).toStdString();
+    return record_first_line(QDateTime::currentDateTime());
+}
+
+QString LanguagePage::record_first_line(const QDateTime& when) const {
+    const std::string date = when.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string time = when.toString(QStringLiteral("HH:mm")).toStdString();
     return QString::fromStdString(texts().record_first_line.fill(build::version, date, time));
 }
 
@@ -150,14 +191,19 @@ void LanguagePage::show_out_of_date(bool out_of_date) {
             show_line_out_of_date(line, out_of_date, palette());
         }
     }
-    if (notice_->isVisibleTo(this) == out_of_date) {
-        return;
-    }
-    notice_->setVisible(out_of_date);
-    if (out_of_date) {
-        // Screen readers hear of the notice as it appears, as they hear of a new result.
-        QAccessibleEvent appeared(notice_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&appeared);
+    // Above every step's lines that are there: further down the page, grey lines without their
+    // notice in view would be left unexplained.
+    for (const Step step : kSteps) {
+        const bool shown = out_of_date && !result_slots(step).res.get().isEmpty();
+        QLabel* notice = out_of_date_notice(step);
+        if (notice->isVisibleTo(this) == shown) {
+            continue;
+        }
+        notice->setVisible(shown);
+        if (shown && step == Step::brock) {
+            QAccessibleEvent appeared(notice, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&appeared);
+        }
     }
 }
 
@@ -201,8 +247,7 @@ void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {
     copy_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     print_action_ = new QAction(qtext(texts().print_button), this);
     print_action_->setShortcut(QKeySequence::Print);
-    connect(copy_action_, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(record_text()); });
+    connect(copy_action_, &QAction::triggered, this, &LanguagePage::_copy_record);
     connect(print_action_, &QAction::triggered, this, &LanguagePage::print_requested);
     const std::pair<QPushButton*, QAction*> pairs[] = {{copy, copy_action_},
                                                        {print, print_action_}};
@@ -214,6 +259,30 @@ void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {
         connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
     }
     scroll_->inner()->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Right after Copy, in room kept for it while hidden, so that no button moves when it shows.
+    copied_notice_ = plain_label(qtext(texts().copied), copy->parentWidget());
+    copied_notice_->setObjectName(QStringLiteral("copied_notice"));
+    QSizePolicy keeps_room = copied_notice_->sizePolicy();
+    keeps_room.setRetainSizeWhenHidden(true);
+    copied_notice_->setSizePolicy(keeps_room);
+    copied_notice_->hide();
+    if (auto* row = qobject_cast<QBoxLayout*>(copy->parentWidget()->layout())) {
+        row->insertWidget(row->indexOf(copy) + 1, copied_notice_);
+    }
+    copied_notice_timer_ = new QTimer(this);
+    copied_notice_timer_->setObjectName(QStringLiteral("copied_notice_timer"));
+    copied_notice_timer_->setSingleShot(true);
+    copied_notice_timer_->setInterval(kCopiedNoticeMs);
+    connect(copied_notice_timer_, &QTimer::timeout, copied_notice_, &QLabel::hide);
+}
+
+void LanguagePage::_copy_record() {
+    QGuiApplication::clipboard()->setText(record_text());
+    copied_notice_->show();
+    // A second Copy gives the notice its whole time again.
+    copied_notice_timer_->start();
+    announce(qtext(texts().copied));
 }
 
 }  // namespace pelmira

@@ -5,6 +5,7 @@
 // on the other page stand at the same place in `fields()`.
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
@@ -21,6 +22,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace pelmira {
 
@@ -67,11 +69,17 @@ public:
     // The first line of what goes into the record: the program, its version, the local date
     // and time.
     QString record_first_line() const;
+    QString record_first_line(const QDateTime& when) const;
     // What Copy puts on the clipboard: the first line, every result line, the disclaimer.
     QString record_text() const;
-    // What Print prints: the title, the first line, the inputs of the result shown, every result
-    // line, the disclaimer and the sources.
-    ResultReport report() const;
+    // What Print prints: the title, the first line (at `when`), the patient fields given, the
+    // inputs of the result shown, each step's lines under its heading, the disclaimer and the
+    // sources of those steps and of the footer.
+    ResultReport report(const QDateTime& when = QDateTime::currentDateTime()) const;
+    // The patient fields given before printing: App gives both pages the same, held in memory
+    // only, and clear_result forgets them.
+    const PrintDetails& print_details() const { return print_details_; }
+    void set_print_details(const PrintDetails& details) { print_details_ = details; }
     // Marks every result line as no longer belonging to the inputs, with the notice above
     // them, or takes the mark away.
     void show_out_of_date(bool out_of_date);
@@ -96,12 +104,16 @@ public:
     QLabel* usage_label() const { return usage_; }
     // Each step's result, advice and detail line.
     const QList<QLabel*>& step_lines(Step step) const { return step_lines_[step_index(step)]; }
-    QLabel* out_of_date_notice() const { return notice_; }
+    // The notice that stands above a step's lines while they no longer belong to the inputs.
+    QLabel* out_of_date_notice(Step step = Step::brock) const { return notices_[step_index(step)]; }
     // Screen readers speak `text` at once, in this page's language, wherever the focus is.
     void announce(const QString& text);
     Announcer* announcer() const { return announcer_; }
     QAction* copy_action() const { return copy_action_; }
     QAction* print_action() const { return print_action_; }
+    // "已複製" / "Copied" beside Copy, shown after it copied until its timer runs out.
+    QLabel* copied_notice() const { return copied_notice_; }
+    QTimer* copied_notice_timer() const { return copied_notice_timer_; }
 
 signals:
     // A Calculate button, or Enter in an entry, of the section of `step`.
@@ -119,13 +131,19 @@ private:
     QWidget* _build_form(QWidget* inner, InputState& state);
     // One step's section from form row `row` on; returns the row after it.
     int _build_section(SectionForm& form, const StepSection& section, int row);
-    // The notice that the results no longer belong to the inputs, hidden until they do not.
-    void _add_out_of_date_notice(FormGrid& g, int row);
+    // The notice that the results no longer belong to the inputs, above the lines of `step`,
+    // hidden until they do not.
+    void _add_out_of_date_notice(FormGrid& g, int row, Step step);
+    // Check boxes and radio buttons calculate for `step` on Enter, as the entries do.
+    void _calculate_on_enter_key(QWidget* form, Step step);
     // Enter in each entry of `form` not yet taken by a section calculates for `step`.
     void _calculate_on_enter(QWidget* form, Step step);
     void _build_footer(QWidget* inner, PagePictures& pictures);
-    // Copy and Print: the buttons, the shortcuts and the result area's context menu.
+    // Copy and Print: the buttons, the shortcuts and the result area's context menu, and the
+    // notice beside Copy.
     void _add_record_actions(QPushButton* copy, QPushButton* print);
+    // Copy's action: the record on the clipboard, and the notice shown and spoken.
+    void _copy_record();
 
     const Language language_;
     std::array<ResultSlots, kStepCount> slots_;
@@ -133,11 +151,14 @@ private:
     std::vector<RecordedInput> recorded_inputs_;
     ScrollPage* scroll_ = nullptr;
     QLabel* usage_ = nullptr;
-    QLabel* notice_ = nullptr;
+    std::array<QLabel*, kStepCount> notices_{};
     Announcer* announcer_ = nullptr;
     std::array<QList<QLabel*>, kStepCount> step_lines_;
     QAction* copy_action_ = nullptr;
     QAction* print_action_ = nullptr;
+    QLabel* copied_notice_ = nullptr;
+    QTimer* copied_notice_timer_ = nullptr;
+    PrintDetails print_details_;
     QList<QWidget*> fields_;
     QList<QWidget*> diameter_controls_;
     QList<QWidget*> volume_controls_;

@@ -1,6 +1,9 @@
 # `cpack -G DEB` in a build folder makes pelmira_<version>_<arch>.deb from the install rules:
 # everything below /usr, the shared-library dependencies read from the program by
-# dpkg-shlibdeps, and a Chinese font recommended for the Traditional Chinese page.
+# dpkg-shlibdeps, and recommended: a Chinese font for the Traditional Chinese page, the printed
+# report's fonts (whose glyphs each stand for one character, so that a PDF of the report reads back
+# as printed) and Qt's translations, which put the print dialogs in the Chinese page's language.
+# Without them the program still runs and prints.
 # packaging/linux/build-deb.sh makes it with Debian's own compiler flags.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelmira)
@@ -13,7 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELMIRA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-cjk, fonts-dejavu-core, fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pulmonary nodule malignancy risk calculator (Brock model)")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Pelmira estimates the probability that a pulmonary nodule seen on CT is

@@ -18,6 +18,16 @@ cp "$program" "$stage/pelmira.exe"
 # The counter's network module, which the program loads from its own folder.
 cp "$(dirname "$program")/pelmira-network.dll" "$stage/"
 cp "$root"/assets/{logo,logo@2x,face,face@2x}.png "$stage/"
+# The fonts the printed report is set in, whose every glyph stands for one character, so that a
+# PDF of it reads back as printed (window/result_report.cpp), each with its licence; and Qt's
+# Traditional Chinese translation, which gives the print dialogs the Chinese page's language.
+# From Debian's fonts-dejavu-core, fonts-wqy-microhei and qt6-translations-l10n.
+mkdir -p "$stage/fonts" "$stage/translations"
+cp /usr/share/fonts/truetype/dejavu/{DejaVuSans,DejaVuSans-Bold}.ttf \
+    /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$stage/fonts/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/fonts/DejaVu-copyright.txt"
+cp /usr/share/doc/fonts-wqy-microhei/copyright "$stage/fonts/wqy-microhei-copyright.txt"
+cp /usr/share/qt6/translations/qtbase_zh_TW.qm "$stage/translations/"
 for module in Core Gui Widgets Network PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
 done
