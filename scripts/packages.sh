@@ -12,12 +12,11 @@ RUN_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fonts-wqy-microhei qt6-translatio
 # targets; clang-format checks the layout of the code; Google Benchmark builds the benchmarks;
 # Qt's private headers let a test stand in for a listening screen reader; poppler-utils'
 # pdftotext reads the printed report back from the PDF it is printed to, and pdfinfo its title;
-# the report's fonts (as in RUN_PACKAGES) give that text back as printed; Qt's translations put
-# the print dialogs in the Chinese page's language; Qt's GTK platform theme, on a virtual display
-# (xvfb-run, which needs xauth), shows the form as a GNOME desktop does.
+# Qt's GTK platform theme, on a virtual display (xvfb-run, which needs xauth), shows the form as
+# a GNOME desktop does. test.sh installs RUN_PACKAGES too: the tests print with the report's fonts
+# and open the print dialogs in Chinese.
 TEST_PACKAGES=(openssl clang clang-format libclang-rt-14-dev libbenchmark-dev qt6-base-private-dev
-               poppler-utils fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n
-               qt6-gtk-platformtheme xvfb xauth)
+               poppler-utils qt6-gtk-platformtheme xvfb xauth)
 # What a blind user hears (tests/screen_reader/speaks_results.sh): Orca with speech-dispatcher's
 # dummy voice, on a virtual display with a window manager, the accessibility bus and a session
 # bus, typed into with xdotool.

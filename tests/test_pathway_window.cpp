@@ -82,15 +82,6 @@ private:
         }
         return lines;
     }
-    // Inputs that give every step a result.
-    void fill_every_step() {
-        InputState& state = app->state();
-        state.smoker_var.set(true);
-        state.uptake_var.set("moderate");
-        state.vdt_first_var.set("8");
-        state.vdt_second_var.set("10");
-        state.vdt_days_var.set("90");
-    }
 };
 
 void TestPathwayWindow::initTestCase() {
@@ -128,7 +119,7 @@ void TestPathwayWindow::sections_start_empty_then_show_their_lines() {
 
     // With results, the sections stand between the Brock detail line and the disclaimer (on the
     // page in front, which is laid out).
-    fill_every_step();
+    fill_every_step(app->state());
     app->on_calc();
     const auto top = [this](const char* name) {
         QLabel* line = page_line(zh(), name);
@@ -234,7 +225,7 @@ void TestPathwayWindow::every_calculate_button_fills_every_step_data() {
 void TestPathwayWindow::every_calculate_button_fills_every_step() {
     QFETCH(int, page);
     QFETCH(int, button);
-    fill_every_step();
+    fill_every_step(app->state());
     app->notebook->setCurrentIndex(page);
     const QList<QPushButton*> buttons = calculate_buttons_of(this->page(page));
     QCOMPARE(buttons.size(), 4);
@@ -271,7 +262,7 @@ void TestPathwayWindow::enter_in_a_growth_entry_calculates_data() {
 
 void TestPathwayWindow::enter_in_a_growth_entry_calculates() {
     QFETCH(QString, name);
-    fill_every_step();
+    fill_every_step(app->state());
     app->notebook->setCurrentIndex(1);
     auto* entry = find_on<QLineEdit>(en(), name);
     entry->setFocus();
@@ -317,7 +308,7 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {
     QFETCH(QString, second);
     QFETCH(QString, days);
     QFETCH(QString, message);
-    fill_every_step();
+    fill_every_step(app->state());
     app->on_calc();
     const QStringList zh_before = lines_of(0);
     const QStringList en_before = lines_of(1);
@@ -335,7 +326,7 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {
 }
 
 void TestPathwayWindow::steps_without_inputs_empty_their_lines() {
-    fill_every_step();
+    fill_every_step(app->state());
     app->on_calc();
     QVERIFY(!line(0, "herder_result_line").isEmpty() && !line(1, "growth_detail_line").isEmpty());
     app->state().uptake_var.set("not-done");
@@ -354,7 +345,7 @@ void TestPathwayWindow::steps_without_inputs_empty_their_lines() {
 }
 
 void TestPathwayWindow::reset_restores_the_pathway_defaults() {
-    fill_every_step();
+    fill_every_step(app->state());
     app->state().cancer_var.set(true);
     app->state().vdt_unit.set("cm");
     app->on_calc();
@@ -379,7 +370,7 @@ void TestPathwayWindow::reset_restores_the_pathway_defaults() {
 }
 
 void TestPathwayWindow::copy_takes_every_step_in_order() {
-    fill_every_step();
+    fill_every_step(app->state());
     // The growth and follow-up lines only: PET-CT not done leaves that step out of the copy.
     app->state().uptake_var.set("not-done");
     app->on_calc();

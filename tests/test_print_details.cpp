@@ -112,15 +112,6 @@ private slots:
 
 private:
     LanguagePage& page(Language language) { return app->page(language); }
-    // Inputs that give every step a result.
-    void fill_every_step() {
-        InputState& state = app->state();
-        state.smoker_var.set(true);
-        state.uptake_var.set("moderate");
-        state.vdt_first_var.set("8");
-        state.vdt_second_var.set("10");
-        state.vdt_days_var.set("90");
-    }
     // Print prints into `file` without a dialog, recording the printer as the dialog found it.
     void print_into(const QString& file) {
         app->choose_printer = [this, file](QPrinter& printer, QWidget*) {
@@ -417,7 +408,7 @@ void TestPrintDetails::report_has_a_heading_per_step() {
     QFETCH(Language, language);
     QFETCH(bool, every_step);
     if (every_step) {
-        fill_every_step();
+        fill_every_step(app->state());
     }
     app->on_calc();
     LanguagePage& shown = page(language);

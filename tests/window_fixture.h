@@ -56,6 +56,16 @@ inline std::unique_ptr<pelmira::App> recording_app(QList<ShownMessage>& messages
     return app;
 }
 
+// Inputs that give every step a result: after PET-CT, growth between two scans, besides the
+// Brock estimate and the follow-up that the defaults give.
+inline void fill_every_step(pelmira::InputState& state) {
+    state.smoker_var.set(true);
+    state.uptake_var.set("moderate");
+    state.vdt_first_var.set("8");
+    state.vdt_second_var.set("10");
+    state.vdt_days_var.set("90");
+}
+
 // Shows `window` and waits until it is on the screen, where its sizes and positions are final;
 // false when it never gets there.
 [[nodiscard]] inline bool show_exposed(QWidget& window) {

@@ -20,9 +20,12 @@ pids+=($orca)
 sleep 4
 kill -0 "$orca" 2>/dev/null || { cat "$work/orca.out" >&2; echo "Orca did not start" >&2; exit 1; }
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PELMIRA_COUNTER_URL= "$program" >"$work/program.out" 2>&1 &
+# On the virtual screen, whatever platform the caller's tests run on (test.sh runs them offscreen).
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PELMIRA_COUNTER_URL= "$program" \
+    >"$work/program.out" 2>&1 &
 pids+=($!)
-window="$(xdotool search --sync --onlyvisible --class pelmira | head -n1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --class pelmira | head -n1 || true)"
+[[ -n "$window" ]] || { cat "$work/program.out" >&2; echo "the program's window never appeared" >&2; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 3
 
