@@ -72,7 +72,8 @@ private slots:
     void assistive_tools_set_entries();
     void assistive_tools_toggle_buttons();
     void radio_fields_are_radio_groups();
-    void long_pasted_text_reaches_calculate();
+    void long_paste_is_cut_data();
+    void long_paste_is_cut();
     void keyboard_goes_from_field_to_field();
     void focus_follows_to_the_other_page();
     void error_box_closes_from_the_keyboard_data();
@@ -590,16 +591,26 @@ void TestApp::radio_fields_are_radio_groups() {
     QVERIFY(!female->isChecked());
 }
 
-void TestApp::long_pasted_text_reaches_calculate() {
-    // Beyond the 32767 characters at which an entry would cut a paste.
-    const QString pasted(40000, QLatin1Char('x'));
+void TestApp::long_paste_is_cut_data() {
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("at the limit") << 1000 << 1000;
+    QTest::newRow("beyond it") << 40000 << 1000;
+    QTest::newRow("two megabytes") << 2 * 1024 * 1024 << 1000;
+}
+
+void TestApp::long_paste_is_cut() {
+    // An entry takes 1,000 characters: a longer paste is cut there, also in the twin on the other
+    // page, and the error repeats only the start of it, in both languages.
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
     QLineEdit* age = find_on<QLineEdit>(en(), "Age (years)");
     age->selectAll();
-    age->insert(pasted);
-    QCOMPARE(app->state().age_var.get().size(), pasted.size());
+    age->insert(QString(pasted, QLatin1Char('x')));
+    QCOMPARE(app->state().age_var.get(), QString(kept, QLatin1Char('x')));
+    QCOMPARE(find_on<QLineEdit>(zh(), "年齡（歲）")->text().size(), kept);
     app->on_calc();
     QCOMPARE(messages.size(), 1);
-    // The message repeats only the start of it, in both languages, so the box fits the screen.
     const QString repeated = QString(40, QLatin1Char('x')) + QStringLiteral("…");
     QCOMPARE(messages[0].text.count(repeated), 2);
     QVERIFY(!messages[0].text.contains(QString(41, QLatin1Char('x'))));

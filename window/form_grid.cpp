@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <limits>
 
 #include "window/bindings.h"
 #include "window/grouped_radio_button.h"
@@ -136,9 +135,9 @@ QLineEdit* FormGrid::entry(TextVar* var, int width_chars, std::string_view acces
     const QMargins margins = entry->textMargins();
     entry->setFixedWidth(char_width * width_chars + margins.left() + margins.right() + 10);
     entry->setAccessibleName(qtext(accessible_name));
-    // Qt would cut a pasted text at 32767 characters without a word; Calculate must see all that
-    // was pasted, and report it if it is no number.
-    entry->setMaxLength(std::numeric_limits<int>::max());
+    // No value of the form is anywhere near this long, and a paste of megabytes would freeze the
+    // window while the entry lays it out: a longer paste is cut here.
+    entry->setMaxLength(kEntryMaxLength);
     bind_entry(entry, var);
     entry->setProperty(kBoundValue, QVariant::fromValue<QObject*>(var));
     return entry;

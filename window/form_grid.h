@@ -29,6 +29,9 @@ struct Choice {
     std::string_view code;
 };
 
+// The most characters an entry of the form takes.
+inline constexpr int kEntryMaxLength = 1000;
+
 // The property of an entry that holds the TextVar it is bound to.
 inline constexpr const char* kBoundValue = "bound_value";
 

@@ -8,6 +8,7 @@
 #include "resources/image_loading.h"
 #include "window/after_first_frame.h"
 #include "window/app.h"
+#include "window/library_search.h"
 #include "window/termination_signals.h"
 
 namespace pelmira {
@@ -21,6 +22,8 @@ void drop_message(QtMsgType, const QMessageLogContext&, const QString&) {}
 }  // namespace
 
 int run_program(int& argc, char** argv, const std::function<void(App&)>& on_shown) {
+    // Before any library is loaded at run time: Qt's platform plugin, the modules.
+    limit_library_search();
     qInstallMessageHandler(drop_message);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmira"));

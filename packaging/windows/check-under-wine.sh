@@ -2,6 +2,8 @@
 # Checks the portable zip and the installer the way users meet them, in a fresh Wine prefix on the
 # X display it is given (build.sh runs it under xvfb-run):
 # - the zip unpacked into a folder with a Chinese name: the program starts and closes cleanly;
+# - an install that lost a library never loads a copy of it planted in the current folder or on
+#   PATH;
 # - silent install: every file of the zip, the uninstaller, the Start-menu shortcut and the
 #   uninstall entry are there; the installed program starts on Qt's windows platform, shows its
 #   window with the exact title (a screenshot is saved) and closes cleanly;
@@ -65,6 +67,32 @@ check_window 'C:\可攜式 Pelmira\Pelmira\pelmira.exe'
 [[ -f "$device_file" ]] || fail "the program made no device.json"
 echo "it made $(wc -c <"$device_file")-byte device.json"
 rm -rf "$portable"
+
+# An install that lost Qt's network library, with a copy of it planted in the current folder and
+# on PATH, where Windows would look by default: the program loads its libraries only from its own
+# folder and the system folder, so the network module stays unloaded (the usage line offline)
+# and the planted copy is never loaded. Wine's loader tells each library it loads.
+echo "-- a library planted beside one an install lost"
+portable="$WINEPREFIX/drive_c/lost"
+planted="$WINEPREFIX/drive_c/planted"
+mkdir -p "$portable" "$planted"
+(cd "$portable" && cmake -E tar xf "$zip")
+mv "$portable/Pelmira/Qt6Network.dll" "$planted/"
+loads="$WINEPREFIX/loaddll.log"
+(cd "$planted" && unset QT_QPA_PLATFORM &&
+    WINEPATH='C:\planted' WINEDEBUG=+loaddll PELMIRA_COUNTER_URL=http://127.0.0.1:9/ \
+        exec wine 'C:\lost\Pelmira\pelmira.exe' 2>"$loads") &
+program=$!
+window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) ' || true)"
+[[ -n "$window" ]] || fail "no window appeared in the install without Qt's network library"
+sleep 3  # the counter's worker has tried to load the network module by now
+close_pelmira "$program" || fail "the install without Qt's network library did not close cleanly"
+grep -qi 'Loaded L".*pelmira.exe' "$loads" || fail "Wine told no library it loaded"
+if grep -i 'Qt6Network' "$loads" | grep -qi 'planted'; then
+    fail "the planted Qt6Network.dll was loaded: $(grep -i 'Qt6Network' "$loads" | head -n1)"
+fi
+echo "the planted Qt6Network.dll was not loaded"
+rm -rf "$portable" "$planted" "$loads"
 
 echo "-- silent install"
 wine "$(wine_path "$setup")" /S
