@@ -89,6 +89,8 @@ void TestKeyboardAndNames::radio_groups_are_named() {
             labelled |= other->object() == button->group_label();
         }
         QVERIFY2(labelled, qPrintable(button->text()));
+        // Where there are no relations (UI Automation), the label is the button's help text.
+        QCOMPARE(accessible->text(QAccessible::Help), label);
     }
     // Every radio button of the page belongs to a named group.
     for (QRadioButton* button : page_at(page).findChildren<QRadioButton*>()) {

@@ -22,6 +22,12 @@ public:
         if (kind == QAccessible::Name && text.isEmpty()) {
             text = button()->text();
         }
+        // UI Automation knows no labelled-by relation, but NVDA speaks an element's help text
+        // after its name, role and state: there the group's label goes. AT-SPI passes no help
+        // text on, so Orca does not hear the label twice.
+        if (kind == QAccessible::Help && text.isEmpty() && button()->group_label() != nullptr) {
+            text = button()->group_label()->text();
+        }
         return text;
     }
 
