@@ -4,8 +4,9 @@
 # steps after it), building the window, and then the program's start to its first painted frame
 # as a whole process against the floor of such a start, the same form with plain Qt widgets and
 # the same texts but no logic, pictures, icon or network (bench_plain_form), with the peak memory
-# of both. The table is a report: a missed goal is marked MISSED and the script still ends with
-# status 0.
+# of both, and the peak memory of a start whose launch count comes from a counter of its own on
+# 127.0.0.1 that answers with a 1 GB chunked body, against one that answers "ok". The table is a
+# report: a missed goal is marked MISSED and the script still ends with status 0.
 # With a baseline commit, that commit's program is built from git beside this one and its start is
 # timed in the same alternating runs, so the two starts are compared pair by pair.
 # Usage: bench/run.sh [paired start-up runs, default 15] [baseline commit]
@@ -29,7 +30,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELMIRA_BUILD_TESTS=OFF \
     -DPELMIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_core bench_window bench_first_paint \
-    bench_plain_form >/dev/null 2>&1
+    bench_plain_form bench_counter_start bench_counter_server >/dev/null 2>&1
 
 # The baseline's program, from the commit's files alone (no work-tree changes), in a build folder
 # of its own.
@@ -78,11 +79,14 @@ done
 # else the machine is doing weighs on both alike.
 scratch="$(mktemp -d)"
 xvfb_pid=""
+server_pid=""
 stop_display() {
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    for pid in "$xvfb_pid" "$server_pid"; do
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
     rm -rf "$scratch"
 }
 trap stop_display EXIT
@@ -177,18 +181,19 @@ fi
 # Peak resident memory of each start to its first frame, from GNU time (KiB), in alternating runs;
 # the program may use at most 8 MiB more than the plain form.
 rss_runs=5
+# The peak of one run of the given command, in KiB.
+peak_of() {
+    /usr/bin/time -f %M -o "$scratch/peak" "$@" >/dev/null 2>&1 || true
+    tail -n 1 "$scratch/peak"
+}
+mib() { median | awk '{ printf "%.1f", $1 / 1024 }'; }
 if [[ -x /usr/bin/time ]]; then
-    peak_of() {
-        /usr/bin/time -f %M -o "$scratch/peak" "$1" >/dev/null 2>&1 || true
-        tail -n 1 "$scratch/peak"
-    }
     program_peaks=()
     floor_peaks=()
     for _ in $(seq "$rss_runs"); do
         program_peaks+=("$(peak_of "$program")")
         floor_peaks+=("$(peak_of "$floor")")
     done
-    mib() { median | awk '{ printf "%.1f", $1 / 1024 }'; }
     program_mib=$(printf '%s\n' "${program_peaks[@]}" | mib)
     floor_mib=$(printf '%s\n' "${floor_peaks[@]}" | mib)
     limit=$(awk -v f="$floor_mib" 'BEGIN { printf "%.1f", f + 8 }')
@@ -197,4 +202,38 @@ if [[ -x /usr/bin/time ]]; then
     row "peak RSS of the plain form (median of $rss_runs)" "$floor_mib MiB" ""
 else
     row "peak RSS of the start" "not measured" "≤ plain form + 8 MiB (GNU time is not installed)"
+fi
+
+# Peak resident memory of a start that runs until its launch count has come in (the usage line
+# filled), in alternating runs against two counters of bench_counter_server (the tests' own server)
+# on 127.0.0.1: one answers "ok", the other a chunked body of 1 GB, which the counter gives up past
+# 1 MiB. The second start may use at most 8 MiB more than the first.
+counter_url=""
+if [[ -x /usr/bin/time ]]; then
+    "$build/bench/bench_counter_server" >"$scratch/counter" 2>/dev/null &
+    server_pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$scratch/counter" ]] && break
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    counter_url="$(head -n 1 "$scratch/counter")"
+fi
+if [[ -n "$counter_url" ]]; then
+    counter_start="$build/bench/bench_counter_start"
+    ok_peaks=()
+    chunked_peaks=()
+    for _ in $(seq "$rss_runs"); do
+        ok_peaks+=("$(peak_of env PELMIRA_COUNTER_URL="$counter_url/ok" "$counter_start")")
+        chunked_peaks+=("$(peak_of env PELMIRA_COUNTER_URL="$counter_url/chunked" "$counter_start")")
+    done
+    ok_mib=$(printf '%s\n' "${ok_peaks[@]}" | mib)
+    chunked_mib=$(printf '%s\n' "${chunked_peaks[@]}" | mib)
+    limit=$(awk -v f="$ok_mib" 'BEGIN { printf "%.1f", f + 8 }')
+    row "peak RSS, counter sends 1 GB chunked (median of $rss_runs)" "$chunked_mib MiB" \
+        "$(goal_at_most "$chunked_mib" "$limit" " MiB") (counter \"ok\" + 8 MiB)"
+    row "peak RSS, counter answers \"ok\" (median of $rss_runs)" "$ok_mib MiB" ""
+else
+    row "peak RSS, counter sends 1 GB chunked" "not measured" \
+        "≤ counter \"ok\" + 8 MiB (GNU time is not installed or the counter did not start)"
 fi

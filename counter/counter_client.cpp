@@ -1,13 +1,18 @@
 #include "counter/counter_client.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QUrl>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "counter/counter_reply.h"
 #include "counter/counter_request.h"
 #include "counter/device_file.h"
+#include "module_file/whole_module.h"
 
 namespace pelmira {
 
@@ -43,9 +48,12 @@ std::unique_ptr<CounterTransport> make_transport(const QString& path) {
     if (path.isEmpty()) {
         return nullptr;
     }
+    // A module cut short would fault once mapped, and a FIFO would hold this thread, and the
+    // program's end with it, for good: only a whole library is loaded.
     QLibrary library(path);
     const auto factory = reinterpret_cast<pelmira_counter_transport_function>(
-        library.load() ? library.resolve(PELMIRA_COUNTER_TRANSPORT_SYMBOL) : nullptr);
+        is_whole_module(path) && library.load() ? library.resolve(PELMIRA_COUNTER_TRANSPORT_SYMBOL)
+                                                : nullptr);
     if (factory == nullptr) {
         return nullptr;
     }
@@ -57,14 +65,32 @@ bool usable_endpoint(const QUrl& url) {
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
+// Keeps a counter thread that was left running for the rest of the run: a QThread must not be
+// deleted while its thread runs. Held here so that it still counts as in use (to leak checkers
+// too).
+void keep_for_the_rest_of_the_run(QThread* thread) {
+    static auto* const mutex = new std::mutex;  // never destroyed: used up to the very end
+    static auto* const kept = new std::vector<QThread*>;
+    const std::lock_guard lock(*mutex);
+    thread->setParent(nullptr);
+    kept->push_back(thread);
+}
+
 }  // namespace
 
-CounterWorker::CounterWorker(std::string endpoint, QString network_module)
-    : endpoint_(std::move(endpoint)), network_module_(std::move(network_module)) {}
+CounterWorker::CounterWorker(std::string endpoint, QString network_module,
+                             std::shared_ptr<std::atomic<bool>> set_up)
+    : endpoint_(std::move(endpoint)),
+      network_module_(std::move(network_module)),
+      set_up_(std::move(set_up)) {}
 
-CounterWorker::~CounterWorker() = default;
+CounterWorker::~CounterWorker() {
+    // A thread that ends before it ran the task (stopped at once) must not be waited for.
+    set_up_->store(true);
+}
 
 void CounterWorker::_task() {
+    const auto set_up = qScopeGuard([this] { set_up_->store(true); });
     QUrl url;
     try {
         url = QUrl(QString::fromStdString(counter_request_url(endpoint_, _ensure_device_id())));
@@ -109,11 +135,14 @@ void CounterWorker::_finish(std::optional<long long> total) {
 LaunchCounter::LaunchCounter(QObject* parent) : LaunchCounter(network_module_path(), parent) {}
 
 LaunchCounter::LaunchCounter(const QString& network_module, QObject* parent)
-    : QObject(parent), thread_(this), worker_(new CounterWorker(COUNTER_URL, network_module)) {
-    thread_.setObjectName(QStringLiteral("counter worker"));
-    worker_->moveToThread(&thread_);
+    : QObject(parent),
+      thread_(new QThread(this)),
+      worker_set_up_(std::make_shared<std::atomic<bool>>(false)),
+      worker_(new CounterWorker(COUNTER_URL, network_module, worker_set_up_)) {
+    thread_->setObjectName(QStringLiteral("counter worker"));
+    worker_->moveToThread(thread_);
     // Deleted on its own thread as that thread ends, which also aborts a request in flight.
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
 }
 
 LaunchCounter::~LaunchCounter() {
@@ -124,7 +153,7 @@ void LaunchCounter::start() {
     started_ = true;
     // Queued to this object's thread; dropped when this object is gone by then.
     delivery_ = connect(worker_, &CounterWorker::counted, this, &LaunchCounter::_deliver);
-    thread_.start();
+    thread_->start();
     QMetaObject::invokeMethod(worker_, &CounterWorker::_task, Qt::QueuedConnection);
     // The worker ends its thread as soon as it has a result, and goes with it: from now on it
     // may be freed on that thread at any moment, so nothing here may reach it again.
@@ -138,8 +167,20 @@ void LaunchCounter::stop() {
     // Through the connection itself, which stays valid whether the worker is still there or not.
     disconnect(delivery_);
     if (started_) {
-        thread_.quit();
-        thread_.wait();
+        if (thread_ != nullptr) {
+            thread_->quit();
+            // The program's end must not wait for a worker held up in Qt's network code. Left
+            // behind while it sets up, though, it could hold Qt's own locks as the program ends
+            // (under Wine, Qt then reports a locked mutex destroyed in the midst of its TLS
+            // set-up), and the device file it may be writing is better whole and alone.
+            while (!thread_->wait(QDeadlineTimer(kStopWaitMs))) {
+                if (worker_set_up_->load()) {
+                    keep_for_the_rest_of_the_run(thread_);
+                    thread_ = nullptr;
+                    break;
+                }
+            }
+        }
     } else {
         // Never started: the worker has no thread to be deleted on.
         delete worker_;

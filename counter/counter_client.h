@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,8 +24,10 @@ class CounterWorker : public QObject {
     Q_OBJECT
 public:
     // `network_module`: the path of the network module, which `_task` loads on the worker's
-    // thread; without it the request fails at once.
-    CounterWorker(std::string endpoint, QString network_module);
+    // thread; without it the request fails at once. `set_up` turns true once `_task` is over (the
+    // request sent, or failed) or the worker goes without it.
+    CounterWorker(std::string endpoint, QString network_module,
+                  std::shared_ptr<std::atomic<bool>> set_up);
     ~CounterWorker() override;
 
     void _task();
@@ -37,13 +40,15 @@ private:
 
     const std::string endpoint_;
     const QString network_module_;
+    const std::shared_ptr<std::atomic<bool>> set_up_;
     std::unique_ptr<CounterTransport> transport_;
 };
 
 // One start's launch count. `start` moves a counter worker onto a thread of this object's own
 // and runs its task there; the total arrives through `counted` on this object's thread. Going
-// away (with the window, or at exit) aborts a request still pending and joins the thread; a
-// result not delivered yet is dropped. Used from this object's thread only.
+// away (with the window, or at exit) ends the thread, aborting a request still pending, and
+// waits for it a moment at most; a result not delivered yet is dropped. Used from this object's
+// thread only.
 class LaunchCounter : public QObject {
     Q_OBJECT
 public:
@@ -55,9 +60,16 @@ public:
 
     // Once. From here on the worker belongs to its thread, which deletes it as it ends.
     void start();
-    // Aborts a pending request and waits until the thread has ended; `counted` does not come
-    // after this, not even for a result already on its way. Safe to call more than once.
+    // Ends the worker's thread, aborting a pending request. A worker still setting its request up
+    // (the device file, the network module, Qt's proxy and TLS set-up) is waited for; one that
+    // has sent it gets kStopWaitMs to end, and if it is still busy then (in Qt's network code,
+    // which may take seconds over a flood of header lines) its thread is left to end by itself,
+    // with the worker and its transport, and is kept for the rest of the run. `counted` does not
+    // come after this, not even for a result already on its way. Safe to call more than once.
     void stop();
+
+    // Long enough for a worker that is merely waiting on the network to end and clean up.
+    static constexpr int kStopWaitMs = 250;
 
 signals:
     void counted(std::optional<long long> total);
@@ -66,8 +78,10 @@ private:
     void _deliver(std::optional<long long> total);
 
     // A child of this object named "counter worker", so that whoever watches the worker's end
-    // (the tests do) can find it.
-    QThread thread_;
+    // (the tests do) can find it; null once `stop` has left it running.
+    QThread* thread_;
+    // Shared with the worker, which may outlive this object.
+    const std::shared_ptr<std::atomic<bool>> worker_set_up_;
     // Only until `start`: afterwards the worker may be gone at any moment.
     CounterWorker* worker_;
     bool started_ = false;

@@ -1,6 +1,12 @@
 #include "counter/device_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -63,30 +69,77 @@ DeviceFileOutcome decide_for_object(const JsonDocument& document) {
     return {DeviceFileOutcome::Action::use_stored, identifier_text(document, *member)};
 }
 
-std::FILE* open_file(const fs::path& path, bool for_writing) {
+std::FILE* open_for_writing(const fs::path& path) {
 #if defined(_WIN32)
-    return _wfopen(path.c_str(), for_writing ? L"wb" : L"rb");
+    return _wfopen(path.c_str(), L"wb");
 #else
-    return std::fopen(path.c_str(), for_writing ? "wb" : "rb");
+    return std::fopen(path.c_str(), "wb");
 #endif
 }
 
-std::optional<std::string> read_whole_file(const fs::path& path) {
-    std::FILE* file = open_file(path, false);
-    if (file == nullptr) {
+// A read-only descriptor of the file. Without O_NONBLOCK, opening a FIFO that took the file's
+// place would wait for a writer that may never come; a regular file reads the same either way.
+int open_for_reading(const fs::path& path) {
+#if defined(_WIN32)
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#endif
+}
+
+// The bytes of the open file; nothing when it is no regular file, is larger than the limit or
+// fails to read. The size is checked on the descriptor itself, so a file swapped in after the
+// name was looked at is judged as what it is; and the reading stops one byte past the limit,
+// for a file that grows meanwhile (or whose size tells less than it holds).
+std::optional<std::string> read_open_file(int descriptor) {
+#if defined(_WIN32)
+    struct _stat64 status;
+    if (_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
+        return std::nullopt;
+    }
+#else
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+#endif
+    if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > kMaxDeviceFileBytes) {
         return std::nullopt;
     }
     std::string bytes;
     std::array<char, 4096> buffer;
-    std::size_t count;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        bytes.append(buffer.data(), count);
+    while (bytes.size() <= kMaxDeviceFileBytes) {
+        const std::size_t wanted = std::min(buffer.size(), kMaxDeviceFileBytes + 1 - bytes.size());
+#if defined(_WIN32)
+        const int count = _read(descriptor, buffer.data(), static_cast<unsigned int>(wanted));
+#else
+        const ssize_t count = read(descriptor, buffer.data(), wanted);
+#endif
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return bytes;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    return std::nullopt;
+}
+
+std::optional<std::string> read_device_file(const fs::path& path) {
+    const int descriptor = open_for_reading(path);
+    if (descriptor < 0) {
         return std::nullopt;
     }
+    std::optional<std::string> bytes = read_open_file(descriptor);
+#if defined(_WIN32)
+    _close(descriptor);
+#else
+    close(descriptor);
+#endif
     return bytes;
 }
 
@@ -107,7 +160,7 @@ bool replace_file(const fs::path& path, const std::string& contents,
                   const std::string& unique_part) {
     const fs::path temporary =
         path.parent_path() / ("." + path.filename().string() + "." + unique_part + ".tmp");
-    std::FILE* file = open_file(temporary, true);
+    std::FILE* file = open_for_writing(temporary);
     if (file == nullptr) {
         return false;
     }
@@ -195,7 +248,7 @@ std::string _ensure_device_id(const PlatformEnvironment& environment) {
             if (error || status.type() != fs::file_type::regular) {
                 return std::string(kUnknownDeviceId);
             }
-            const std::optional<std::string> bytes = read_whole_file(path);
+            const std::optional<std::string> bytes = read_device_file(path);
             if (!bytes) {
                 return std::string(kUnknownDeviceId);
             }

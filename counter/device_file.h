@@ -2,6 +2,7 @@
 // file cannot be read, parsed or written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace pelmira {
 
 // Stands for the absence of an identifier; never written to the file.
 inline constexpr std::string_view kUnknownDeviceId = "unknown";
+
+// The written file is 53 bytes; one larger than this is no device file of ours, and reading it
+// whole would hold up the counter (and the program's end) for as long as it takes.
+inline constexpr std::size_t kMaxDeviceFileBytes = 64 * 1024;
 
 // What the bytes of "device.json" call for.
 struct DeviceFileOutcome {
@@ -37,7 +42,8 @@ std::string new_device_id();
 
 // Reads "device.json", or makes a new identifier and replaces the file in one step (a temporary
 // file beside it, renamed over it), so that an interrupted write never leaves a partial file.
-// Every failure gives "unknown".
+// Every failure gives "unknown". So does, without being read or touched, a "device.json" that is
+// no regular file (a folder, a device, a FIFO) or holds more than kMaxDeviceFileBytes.
 std::string _ensure_device_id(const PlatformEnvironment& environment);
 std::string _ensure_device_id();
 

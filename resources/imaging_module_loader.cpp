@@ -5,15 +5,13 @@
 #include <QFile>
 #include <QLibrary>
 
+#include "module_file/whole_module.h"
+#include "resources/picture_file.h"
 #include "resources/resource_folder.h"
 
 namespace pelmira {
 
 namespace {
-
-// The shipped pictures are a few kilobytes; a file this large is no picture meant for the window
-// and would only be read into memory in vain.
-constexpr qint64 kMaxPictureFileBytes = 256LL * 1024 * 1024;
 
 enum class LibraryState { untried, ready, failed };
 
@@ -25,18 +23,6 @@ struct LoadedLibrary {
 LoadedLibrary& loaded_library() {
     static LoadedLibrary library;
     return library;
-}
-
-std::optional<QByteArray> read_whole_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) {
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
-    if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // The module's rows: those of a new RGBA image of the decoded size.
@@ -53,7 +39,9 @@ unsigned char* image_rows(void* context, int width, int height, ptrdiff_t* strid
 }  // namespace
 
 std::optional<ImagingModule> open_imaging_module(const QString& path) {
-    if (path.isEmpty()) {
+    // A module cut short would fault once mapped, and a FIFO would hold the start for good: only
+    // a whole library is loaded.
+    if (!is_whole_module(path)) {
         return std::nullopt;
     }
     // Never unloaded: the library keeps its own state until the program ends.
@@ -115,7 +103,7 @@ QImage load_with_imaging_library(const QString& path, std::optional<int> width) 
     if (!imaging_library_ready() || (width && *width <= 0)) {
         return {};
     }
-    const auto bytes = read_whole_file(path);
+    const auto bytes = read_picture_file(path);
     if (!bytes) {
         return {};
     }

@@ -20,8 +20,10 @@ struct ImagingModule {
 };
 
 // Loads the module at `path`: nothing when no such library loads (a missing file, a file that is
-// no library, a library whose own dependencies are not installed), or when it lacks a function
-// of the interface or was built for another version of it. Never throws.
+// no library, a library whose own dependencies are not installed), when the file is no whole
+// library (is_whole_module: cut short, or no regular file; it is then never opened by the
+// system's loader), or when it lacks a function of the interface or was built for another
+// version of it. Never throws.
 std::optional<ImagingModule> open_imaging_module(const QString& path);
 
 // Where the program looks for its imaging module: its module folder (its own folder, or modules/

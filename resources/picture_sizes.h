@@ -9,9 +9,12 @@ namespace pelmira {
 
 // Pictures wider or taller than this, or with more pixels than kMaxPicturePixels, are refused
 // before they are decoded: a small file can declare a huge size (a decompression bomb).
-// The pixel cap matches 256 MiB of 8-bit RGBA, the toolkit's own default allocation limit.
+// The pixel cap matches 128 MiB of 8-bit RGBA, the toolkit's own default allocation limit
+// (QImageReader::allocationLimit), so that both loaders refuse alike, from the header, whatever
+// the toolkit could not hold: the imaging library would otherwise decode it whole first (an
+// 8192 × 8192 PNG of 261 KB takes seconds and more than 500 MiB).
 inline constexpr long long kMaxPictureSide = 16384;
-inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+inline constexpr long long kMaxPicturePixels = 32LL * 1024 * 1024;
 
 struct PictureSize {
     long long width;

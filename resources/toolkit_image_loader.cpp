@@ -3,7 +3,9 @@
 #include <QImageReader>
 #include <cstring>
 
+#include "resources/picture_file.h"
 #include "resources/picture_sizes.h"
+#include "resources/whole_png.h"
 
 namespace pelmira {
 
@@ -34,6 +36,12 @@ QImage subsample(const QImage& picture, long long factor) {
 }
 
 QImage load_with_toolkit(const QString& path, std::optional<int> width) {
+    // Qt's PNG reader would let libpng write its error to standard error for a PNG that ends
+    // early or has a damaged chunk: such a file is refused before the reader sees it.
+    const std::optional<QByteArray> bytes = read_picture_file(path);
+    if (!bytes || (starts_as_png(*bytes) && !is_whole_png(*bytes))) {
+        return {};
+    }
     QImageReader reader(path);
     reader.setAutoTransform(false);
     // A header may declare a size far beyond what the file holds; refuse before decoding.

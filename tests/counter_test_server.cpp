@@ -8,6 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -29,6 +32,13 @@ QByteArray reason_phrase(int status) {
 }
 
 constexpr qint64 kStreamChunk = 64 * 1024;
+// The chunks of a chunked body.
+constexpr qint64 kChunk = 1024 * 1024;
+// A header flood comes slowly, so that it is still coming when the client gives up, yet fast
+// enough to keep a reader that takes a header in one byte at a time busy: 100 lines of about
+// 90 bytes every 10 ms, 50,000 lines in about 5 s.
+constexpr qint64 kFloodLinesPerTick = 100;
+constexpr int kFloodTickMs = 10;
 
 }  // namespace
 
@@ -162,7 +172,11 @@ void CounterTestServer::read_request(QTcpSocket* socket) {
     } else if (route->behaviour == Behaviour::answer) {
         answer(socket, *route);
     } else if (route->behaviour == Behaviour::endless) {
-        stream_without_end(socket);
+        stream_without_end(socket, route->headers);
+    } else if (route->behaviour == Behaviour::chunked) {
+        stream_chunked(socket, route->length);
+    } else if (route->behaviour == Behaviour::header_flood) {
+        flood_header(socket, route->length);
     }
 }
 
@@ -174,8 +188,9 @@ void CounterTestServer::answer(QTcpSocket* socket, const Route& route) {
     socket->disconnectFromHost();
 }
 
-void CounterTestServer::stream_without_end(QTcpSocket* socket) {
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+void CounterTestServer::stream_without_end(QTcpSocket* socket, const QByteArray& headers) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n" + headers +
+                  "\r\n");
     const QByteArray chunk(kStreamChunk, '1');
     const auto top_up = [socket, chunk] {
         while (socket->state() == QAbstractSocket::ConnectedState &&
@@ -185,4 +200,56 @@ void CounterTestServer::stream_without_end(QTcpSocket* socket) {
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, top_up);
     top_up();
+}
+
+void CounterTestServer::stream_chunked(QTcpSocket* socket, qint64 length) {
+    socket->write(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n"
+        "Connection: close\r\n\r\n");
+    // Never more than a few chunks are held here, whatever the length: a body of 1 GB is made as
+    // it goes out, as fast as the client takes it.
+    const QByteArray chunk(kChunk, '1');
+    const auto remaining = std::make_shared<qint64>(length);
+    const auto top_up = [socket, chunk, remaining] {
+        while (*remaining > 0 && socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 2 * kChunk) {
+            const qint64 size = std::min(*remaining, kChunk);
+            // The whole chunk on its own: the socket then holds it without a copy.
+            socket->write(QByteArray::number(size, 16) + "\r\n");
+            socket->write(size == kChunk ? chunk : chunk.left(size));
+            socket->write("\r\n");
+            *remaining -= size;
+            if (*remaining == 0) {
+                socket->write("0\r\n\r\n");
+                socket->disconnectFromHost();
+            }
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, top_up);
+    top_up();
+}
+
+void CounterTestServer::flood_header(QTcpSocket* socket, qint64 lines) {
+    socket->write("HTTP/1.1 200 OK\r\n");
+    auto* timer = new QTimer(socket);  // goes with the connection
+    const auto sent = std::make_shared<qint64>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, lines] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        QByteArray batch;
+        for (qint64 i = 0; i < kFloodLinesPerTick && *sent < lines; ++i, ++*sent) {
+            batch += "X-Flood-" + QByteArray::number(*sent) + ": " + QByteArray(80, 'x') + "\r\n";
+        }
+        if (*sent == lines) {
+            timer->stop();
+            batch += "Content-Length: 1\r\nConnection: close\r\n\r\n1";
+            socket->write(batch);
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(batch);
+    });
+    timer->start(kFloodTickMs);
 }

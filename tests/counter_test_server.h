@@ -1,5 +1,6 @@
 // A tiny HTTP or HTTPS server on 127.0.0.1 for the counter tests: answers each path as told,
-// stays silent, or streams without end, and records what it receives.
+// stays silent, streams without end or a long chunked body, or floods the header, and records
+// what it receives.
 #pragma once
 
 #include <QByteArray>
@@ -18,13 +19,16 @@ public:
     enum class Behaviour {
         answer,   // status line, headers, body, then the connection is closed
         silent,   // reads the request and never answers
-        endless,  // a 200 header, then body bytes for as long as the client reads
+        endless,  // a 200 header (with `headers`), then body bytes for as long as the client reads
+        chunked,  // a 200 header, then `length` body bytes in chunks, made as they are sent
+        header_flood,  // a 200 status line, then `length` header lines, 100 every 10 ms
     };
     struct Route {
         Behaviour behaviour = Behaviour::answer;
         int status = 200;
         QByteArray body;
         QByteArray headers;  // further header lines, each ending in "\r\n"
+        qint64 length = 0;   // chunked: body bytes; header_flood: header lines
     };
     struct Request {
         QByteArray method;
@@ -55,7 +59,9 @@ private:
     void accept_connections();
     void read_request(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Route& route);
-    void stream_without_end(QTcpSocket* socket);
+    void stream_without_end(QTcpSocket* socket, const QByteArray& headers);
+    void stream_chunked(QTcpSocket* socket, qint64 length);
+    void flood_header(QTcpSocket* socket, qint64 lines);
 
     std::unique_ptr<QTcpServer> server_;
     bool tls_ = false;

@@ -1,6 +1,7 @@
 // The counter client against servers of its own on 127.0.0.1: what the server receives, the
-// usage lines for each kind of reply, the time-out, certificate checks, an empty endpoint, the
-// window's usage lines, and a clean, prompt end of the program while a request is pending.
+// usage lines for each kind of reply, the time-out, the memory a reply far too large may take,
+// certificate checks, an empty endpoint, the window's usage lines, and a clean, prompt end of the
+// program while a request is pending.
 #include <QtTest>
 
 #include <QDir>
@@ -21,6 +22,10 @@
 #include <mutex>
 #include <optional>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "build_config.h"
 #include "counter/config_dir.h"
 #include "counter/counter_client.h"
@@ -28,6 +33,7 @@
 #include "counter/usage_text.h"
 #include "counter_test_server.h"
 #include "counter_total_qtest.h"
+#include "process_measures.h"
 #include "test_environment.h"
 #include "test_helpers.h"
 #include "window/app.h"
@@ -91,6 +97,25 @@ private:
     bool given_ = false;
 };
 
+// Holds the thread it lives on when `hold` comes, from saying so until it is let go. Its moments
+// are set before that thread starts, so that the sanitizer sees them handed over; `hold` is
+// asked for by name, so that nothing else of this thread's making travels with it.
+class Holder : public QObject {
+    Q_OBJECT
+public:
+    Holder(Moment& held, Moment& released) : held_(held), released_(released) {}
+
+public slots:
+    void hold() {
+        held_.give();
+        released_.take();
+    }
+
+private:
+    Moment& held_;
+    Moment& released_;
+};
+
 // A self-signed certificate and its key, made before the test by make_test_certificates.cmake.
 bool load_certificate(const QString& name, QSslCertificate& certificate, QSslKey& key) {
     const QString folder = QStringLiteral(PELMIRA_TEST_CERTIFICATES);
@@ -118,6 +143,8 @@ private slots:
     void usage_lines_for_replies();
     void request_that_never_ends_data();
     void request_that_never_ends();
+    void reply_far_too_large_data();
+    void reply_far_too_large();
     void empty_endpoint();
     void without_the_network_module_data();
     void without_the_network_module();
@@ -126,6 +153,7 @@ private slots:
     void cancelling_drops_pending_result();
     void counter_that_never_started_goes_cleanly();
     void stop_as_the_worker_ends();
+    void stop_leaves_a_busy_worker_behind();
     void window_usage_lines_data();
     void window_usage_lines();
     void window_closed_while_pending();
@@ -320,6 +348,68 @@ void TestCounterClient::request_that_never_ends() {
     QCOMPARE(server_.requests.size(), 1);
 }
 
+void TestCounterClient::reply_far_too_large_data() {
+    // However the reply is framed, no more than a read buffer beyond the 1 MiB limit is taken in
+    // before the request is given up.
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<qint64>("length");
+
+    QTest::newRow("chunked, 100 MB")
+        << int(Behaviour::chunked) << QByteArray() << qint64{100000000};
+    QTest::newRow("no length, without end") << int(Behaviour::endless) << QByteArray() << qint64{0};
+    QTest::newRow("a length it never reaches")
+        << int(Behaviour::endless) << QByteArray("Content-Length: 100000000000\r\n") << qint64{0};
+}
+
+void TestCounterClient::reply_far_too_large() {
+    QFETCH(int, behaviour);
+    QFETCH(QByteArray, headers);
+    QFETCH(qint64, length);
+    server_.set_route("/large", Route{Behaviour(behaviour), 200, {}, headers, length});
+    pelmira::COUNTER_URL = (server_.base_url() + "/large").toStdString();
+
+    const bool peak_reset = reset_peak_resident();
+    const std::optional<qint64> start_kib = resident_kib();
+    int calls = 0;
+    std::optional<long long> total = 1;
+    {
+        pelmira::LaunchCounter counter;
+        auto* thread = counter.findChild<QThread*>(QStringLiteral("counter worker"));
+        QVERIFY(thread);
+        // Right after it has sent the request, the worker's thread is held for 0.5 s: Qt's
+        // network thread reads on meanwhile, as far as it is let, while the server here sends as
+        // fast as this thread's event loop lets it.
+        QObject holder;
+        holder.moveToThread(thread);
+        QEventLoop loop;
+        connect(&counter, &pelmira::LaunchCounter::counted, &loop,
+                [&](std::optional<long long> result) {
+                    total = result;
+                    ++calls;
+                    loop.quit();
+                });
+        QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+        counter.start();
+        QMetaObject::invokeMethod(
+            &holder, [] { QThread::msleep(500); }, Qt::QueuedConnection);
+        loop.exec();
+        counter.stop();
+    }
+    const std::optional<qint64> peak_kib = peak_resident_kib();
+    QCOMPARE(calls, 1);
+    QCOMPARE(total, std::optional<long long>());
+    QCOMPARE(server_.requests.size(), 1);
+
+    if (!peak_reset || !start_kib || !peak_kib) {
+        QSKIP("no peak memory of this process to start over (/proc/self/clear_refs, VmHWM)");
+    }
+    const qint64 growth_kib = *peak_kib - *start_kib;
+    qInfo("peak memory %lld KiB above the start", static_cast<long long>(growth_kib));
+    // Generous: the limit is 1 MiB; taking in the whole reply would be 100 MB and more.
+    QVERIFY2(growth_kib < 64 * 1024, qPrintable(QString::number(growth_kib)));
+}
+
 void TestCounterClient::empty_endpoint() {
     QVERIFY(QFile::remove(device_file()));
     const int connections_before = server_.connections;
@@ -340,6 +430,12 @@ void TestCounterClient::without_the_network_module_data() {
     QTest::addColumn<QString>("module");
     QTest::newRow("no such file") << QStringLiteral("no-such-module");
     QTest::newRow("not a library") << QStringLiteral("not-a-library");
+    // Loaded, the network module cut short faults once mapped (where the cut falls within its
+    // loadable segments: with debugging information, early), and the FIFO would hold the
+    // worker's thread, and the program's end with it, for good.
+    QTest::newRow("network module cut to 2 %") << QStringLiteral("cut-2");
+    QTest::newRow("network module cut to 30 %") << QStringLiteral("cut-30");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo-module");
 }
 
 void TestCounterClient::without_the_network_module() {
@@ -349,6 +445,23 @@ void TestCounterClient::without_the_network_module() {
     QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("\x7f"
                                                           "ELF but nothing more") > 0);
     junk.close();
+    if (module.startsWith(QLatin1String("cut-"))) {
+        QFile whole(QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/" PELMIRA_NETWORK_MODULE));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(folder.filePath(module));
+        QVERIFY(cut.open(QIODevice::WriteOnly) &&
+                cut.write(bytes.left(bytes.size() * module.mid(4).toInt() / 100)) > 0);
+        cut.close();
+    }
+    if (module == QLatin1String("fifo-module")) {
+#if defined(_WIN32)
+        QSKIP("Windows has no FIFO in its file system");
+#else
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(module)).constData(), 0600), 0);
+#endif
+    }
     QVERIFY(QFile::remove(device_file()));
     server_.set_route(kCounterPath,
                       Route{Behaviour::answer, 200, R"({"ok": true, "total": 1})", {}});
@@ -493,6 +606,45 @@ void TestCounterClient::stop_as_the_worker_ends() {
     }
 }
 
+void TestCounterClient::stop_leaves_a_busy_worker_behind() {
+    // The worker's thread is held in the middle of its work, as Qt's network code can hold it
+    // for seconds: stop() comes back all the same, soon, and nothing arrives afterwards, not even
+    // once the worker has gone on and ended by itself.
+    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    pelmira::COUNTER_URL = (server_.base_url() + "/silent").toStdString();
+    Moment held;
+    Moment released;
+    int calls = 0;
+    QThread* thread = nullptr;
+    {
+        pelmira::LaunchCounter counter;
+        connect(&counter, &pelmira::LaunchCounter::counted, this,
+                [&calls](std::optional<long long>) { ++calls; });
+        thread = counter.findChild<QThread*>(QStringLiteral("counter worker"));
+        QVERIFY(thread);
+        Holder holder(held, released);
+        holder.moveToThread(thread);
+        counter.start();
+        // After the task, which has sent the request by then.
+        QMetaObject::invokeMethod(&holder, "hold", Qt::QueuedConnection);
+        QVERIFY(held.take());
+        QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
+        QElapsedTimer clock;
+        clock.start();
+        counter.stop();
+        const qint64 elapsed = clock.elapsed();
+        // Generous, this is no benchmark: without a limit it would wait until released.
+        QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY(thread->isRunning());
+        released.give();
+        // Left behind, the thread ends by itself once its worker lets it, and is never deleted.
+        QVERIFY(thread->wait(kWaitMs));
+    }
+    QVERIFY(thread->isFinished());
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+}
+
 void TestCounterClient::window_usage_lines_data() {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("zh");
@@ -541,18 +693,28 @@ void TestCounterClient::window_closed_while_pending() {
 
 void TestCounterClient::quitting_while_pending_data() {
     QTest::addColumn<QByteArray>("scheme");
-    QTest::newRow("http") << QByteArray("http");
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<qint64>("length");
+    QTest::newRow("http") << QByteArray("http") << int(Behaviour::silent) << qint64{0};
     // The program's first TLS use: the counter's own thread loads Qt's TLS plugins, matching
     // their file names with regular expressions there, and that thread ends before the program
     // does. The silent server never answers the handshake.
-    QTest::newRow("https") << QByteArray("https");
+    QTest::newRow("https") << QByteArray("https") << int(Behaviour::silent) << qint64{0};
+    // 50,000 header lines, coming for about 5 s: the quit comes while they do.
+    QTest::newRow("header flood") << QByteArray("http") << int(Behaviour::header_flood)
+                                  << qint64{50000};
+    QTest::newRow("chunked reply of 1 GB")
+        << QByteArray("http") << int(Behaviour::chunked) << qint64{1000000000};
 }
 
 void TestCounterClient::quitting_while_pending() {
-    // A helper program builds the window against a server that never answers and quits 300 ms
-    // later, while the request is still pending.
+    // A helper program builds the window against a server that never answers (or answers on and
+    // on) and quits 300 ms later, while the request is still pending.
     QFETCH(QByteArray, scheme);
-    server_.set_route("/silent", Route{Behaviour::silent, 200, {}, {}});
+    QFETCH(int, behaviour);
+    QFETCH(qint64, length);
+    server_.set_route("/silent", Route{Behaviour(behaviour), 200, {}, {}, length});
+    const QByteArray device_file_before = read_device_file();
     QByteArray endpoint = server_.base_url() + "/silent";
     endpoint.replace(0, endpoint.indexOf(':'), scheme);
     QProcess helper;
@@ -584,12 +746,20 @@ void TestCounterClient::quitting_while_pending() {
     QCOMPARE(server_.requests.size(), scheme == "http" ? 1 : 0);
     const QByteArray report = helper.readAllStandardOutput().trimmed();
     qInfo("helper ran %lld ms in all; %s", static_cast<long long>(elapsed), report.constData());
-    // Generous: start-up, the 300 ms and the end together. Not waiting for the 4 s time-out is
-    // what counts. Over https the end first waits for the counter's thread to finish setting up
-    // TLS (the system's certificates; over a second under Wine), so only the http row is timed.
+    // From the quit to the process's end, as the helper measured it: within a second, not the
+    // 4 s time-out nor the 5 s a busy network thread would be waited for. The whole run (start-up
+    // included) depends on the machine, and a sanitizer slows it several times, so it is not
+    // bounded here. Over https the end first waits for the counter's thread to finish setting up
+    // TLS (the system's certificates; over a second under Wine), so only the http rows are timed.
     if (scheme == "http") {
-        QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+        const QRegularExpressionMatch took =
+            QRegularExpression(QStringLiteral("shutdown took (\\d+) ms"))
+                .match(QString::fromLatin1(report));
+        QVERIFY2(took.hasMatch(), report.constData());
+        QVERIFY2(took.captured(1).toLongLong() < 1000, report.constData());
     }
+    // The identifier the helper read is still there, whole.
+    QCOMPARE(read_device_file(), device_file_before);
 }
 
 QTEST_MAIN(TestCounterClient)

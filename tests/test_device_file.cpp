@@ -1,5 +1,6 @@
 // The configuration folder rules and the device file: what each content of "device.json" gives,
-// whether the file is kept byte for byte or rewritten, and the form of a new identifier.
+// whether the file is kept byte for byte or rewritten, its size limit, and the form of a new
+// identifier.
 #include <QtTest>
 
 #include <QDir>
@@ -7,7 +8,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,8 +19,16 @@
 
 #include "counter/config_dir.h"
 #include "counter/device_file.h"
+#include "process_measures.h"
 #include "test_environment.h"
 #include "test_helpers.h"
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using pelmira::PlatformEnvironment;
@@ -83,6 +95,8 @@ private slots:
     void unwritable_configuration_folder();
     void huge_device_file_data();
     void huge_device_file();
+    void device_file_limit_data();
+    void device_file_limit();
     void new_identifiers();
 };
 
@@ -440,16 +454,17 @@ void TestDeviceFile::unwritable_configuration_folder() {
 }
 
 void TestDeviceFile::huge_device_file_data() {
-    // A file of about 50 MB: the filling repeated between a head and a tail.
+    // A file of about 50 MB: the filling repeated between a head and a tail. Far beyond the size
+    // limit, it is "unknown" even where it holds an identifier.
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<char>("filling");
     QTest::addColumn<QByteArray>("tail");
     QTest::addColumn<QString>("result");  // the file is never rewritten in these cases
 
-    QTest::newRow("object with a huge member")
-        << QByteArray(R"({"device_id": "abc", "padding": ")") << 'x' << QByteArray("\"}") << "abc";
+    QTest::newRow("object with a huge member") << QByteArray(R"({"device_id": "abc", "padding": ")")
+                                               << 'x' << QByteArray("\"}") << "unknown";
     QTest::newRow("huge white space around an object")
-        << QByteArray(R"({"device_id": "abc"})") << ' ' << QByteArray() << "abc";
+        << QByteArray(R"({"device_id": "abc"})") << ' ' << QByteArray() << "unknown";
     QTest::newRow("opening brackets only") << QByteArray() << '[' << QByteArray() << "unknown";
     QTest::newRow("zero bytes") << QByteArray() << '\0' << QByteArray() << "unknown";
 }
@@ -471,6 +486,119 @@ void TestDeviceFile::huge_device_file() {
     QCOMPARE(QString::fromStdString(pelmira::_ensure_device_id(env)), result);
     QVERIFY(read_bytes(file) == contents);  // not QCOMPARE: it would print 50 MB on failure
     QCOMPARE(folder_entries(folder), QStringList{"device.json"});
+}
+
+void TestDeviceFile::device_file_limit_data() {
+    // What stands at "device.json": a regular file of `size` bytes, an identifier and white space
+    // ("written"), or one whose bytes the file system has not stored ("sparse"); a FIFO; a link
+    // to a device; a link to a file that holds more than its size says, as one that grows while
+    // it is read does.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("result");  // the file is never rewritten in these cases
+
+    const qint64 limit = static_cast<qint64>(pelmira::kMaxDeviceFileBytes);
+    QTest::newRow("sparse file of 2 GiB") << "sparse" << (qint64{2} << 30) << "unknown";
+    QTest::newRow("one byte beyond 64 KiB") << "written" << limit + 1 << "unknown";
+    QTest::newRow("exactly 64 KiB") << "written" << limit << "abc";
+    QTest::newRow("FIFO") << "fifo" << qint64{0} << "unknown";
+    QTest::newRow("device") << "device" << qint64{0} << "unknown";
+    QTest::newRow("more than its size says") << "understated" << qint64{0} << "unknown";
+}
+
+void TestDeviceFile::device_file_limit() {
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(QString, result);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const PlatformEnvironment env = environment("linux", to_path(root.path()));
+    const fs::path folder = to_path(root.path()) / ".config" / "Pelmira";
+    fs::create_directories(folder);
+    const fs::path file = folder / "device.json";
+    const QByteArray head = R"({"device_id": "abc"})";
+    const qint64 limit = static_cast<qint64>(pelmira::kMaxDeviceFileBytes);
+
+    std::function<void()> unmap_pages = [] {};
+    const auto unmap = qScopeGuard([&] { unmap_pages(); });
+    QByteArray contents;
+    if (kind == QLatin1String("written")) {
+        contents = head + QByteArray(size - head.size(), ' ');
+        write_bytes(file, contents);
+    } else if (kind == QLatin1String("sparse")) {
+        write_bytes(file, head);
+        fs::resize_file(file, static_cast<std::uintmax_t>(size));
+    } else {
+#if defined(_WIN32)
+        QSKIP("Windows has no FIFOs, no device files and no /proc to link to");
+#else
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(mkfifo(file.c_str(), 0600) == 0);
+        } else if (kind == QLatin1String("device")) {
+            fs::create_symlink("/dev/null", file);
+        } else {
+            // Its size is 0 and it holds a few lines for each mapping of this process; 512 more
+            // mappings, every other page readable so that none merge, make it long enough.
+            const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+            const std::size_t pages = 512;
+            char* area = static_cast<char*>(
+                mmap(nullptr, pages * page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+            QVERIFY(area != MAP_FAILED);
+            unmap_pages = [area, pages, page] { munmap(area, pages * page); };
+            for (std::size_t i = 1; i < pages; i += 2) {
+                QVERIFY(mprotect(area + i * page, page, PROT_NONE) == 0);
+            }
+            const fs::path maps = "/proc/self/smaps";
+            QFile probe(to_qstring(maps));
+            if (!probe.open(QIODevice::ReadOnly) || probe.size() != 0 ||
+                probe.readAll().size() <= 2 * limit) {
+                QSKIP("no /proc/self/smaps of size 0 holding more than 128 KiB");
+            }
+            fs::create_symlink(maps, file);
+        }
+#endif
+    }
+    const bool regular_file = kind == QLatin1String("written") || kind == QLatin1String("sparse");
+    const auto modified = regular_file ? fs::last_write_time(file) : fs::file_time_type();
+
+    // Run aside, so that an open or a read that blocks (or reads on and on) fails the test
+    // instead of hanging it.
+    const std::optional<qint64> read_before = bytes_read_so_far();
+    auto identifier =
+        std::async(std::launch::async, [&] { return pelmira::_ensure_device_id(env); });
+    if (identifier.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+#if !defined(_WIN32)
+        // A writer that comes and goes lets a blocked open or read of the FIFO return.
+        close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+#endif
+        identifier.wait();
+        QFAIL("reading the device file took more than 10 s");
+    }
+    QCOMPARE(QString::fromStdString(identifier.get()), result);
+    const std::optional<qint64> read_after = bytes_read_so_far();
+
+    QCOMPARE(folder_entries(folder), QStringList{"device.json"});
+    if (regular_file) {
+        QCOMPARE(static_cast<qint64>(fs::file_size(file)), size);
+        QCOMPARE(fs::last_write_time(file), modified);
+        if (kind == QLatin1String("written")) {
+            QVERIFY(read_bytes(file) == contents);  // not QCOMPARE: it would print 64 KiB
+        }
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(fs::is_fifo(file));
+    }
+    // What was read: nothing of a file too large by its size, never more than one byte past the
+    // limit of one that holds more. The reads of /proc/self/io itself come on top.
+    const bool too_large_by_size = regular_file && result == QLatin1String("unknown");
+    if (!too_large_by_size && kind != QLatin1String("understated")) {
+        return;
+    }
+    if (!read_before || !read_after) {
+        QSKIP("this system does not count the bytes a process reads (/proc/self/io)");
+    }
+    const qint64 read = *read_after - *read_before;
+    QVERIFY2(read < (too_large_by_size ? 4096 : limit + 1 + 4096),
+             qPrintable(QString::number(read)));
 }
 
 void TestDeviceFile::new_identifiers() {

@@ -1,9 +1,19 @@
 // Finding the pictures in the resource folder and loading them on both loading paths.
 #include <dirent.h>
+#include <fcntl.h>
 
+#include <QProcess>
 #include <QtTest>
 #include <optional>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "process_measures.h"
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
 #include "resources/imaging_module_loader.h"
@@ -122,16 +132,122 @@ QByteArray png_chunk(const char* kind, const QByteArray& data) {
     return chunk;
 }
 
-// A small, well-formed PNG file whose header declares the given size; its pixel data is a few
-// bytes only, as in a decompression bomb that relies on the decoder trusting the header.
-QByteArray png_declaring(quint32 width, quint32 height) {
+// A PNG file of 8-bit RGBA pixels whose header declares the given size, with `pixels` as the
+// zlib stream of its one IDAT chunk.
+QByteArray png_with(quint32 width, quint32 height, const QByteArray& pixels) {
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
     out << width << height << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
-    const QByteArray pixels = qCompress(QByteArray(4096, '\0')).mid(4);  // the zlib stream
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", header) +
            png_chunk("IDAT", pixels) + png_chunk("IEND", {});
 }
+
+// A small, well-formed PNG file whose header declares the given size; its pixel data is a few
+// bytes only, as in a decompression bomb that relies on the decoder trusting the header.
+QByteArray png_declaring(quint32 width, quint32 height) {
+    return png_with(width, height, qCompress(QByteArray(4096, '\0')).mid(4));  // the zlib stream
+}
+
+// The bits of a deflate stream, packed from the lowest bit of each byte up.
+class DeflateBits {
+public:
+    // The lowest `count` bits of `number`, the lowest first: block headers.
+    void number(quint32 number, int count) {
+        for (int i = 0; i < count; ++i) {
+            bit((number >> i) & 1u);
+        }
+    }
+    // A Huffman code of `length` bits, its highest bit first.
+    void code(quint32 code, int length) {
+        for (int i = length - 1; i >= 0; --i) {
+            bit((code >> i) & 1u);
+        }
+    }
+    QByteArray bytes() const { return filled_ == 0 ? bytes_ : bytes_ + char(current_); }
+
+private:
+    void bit(quint32 value) {
+        current_ |= value << filled_;
+        if (++filled_ == 8) {
+            bytes_.append(static_cast<char>(current_));
+            current_ = 0;
+            filled_ = 0;
+        }
+    }
+    QByteArray bytes_;
+    quint32 current_ = 0;
+    int filled_ = 0;
+};
+
+// A complete PNG file of `width` × `height` transparent pixels that stays small however large
+// the picture: its zlib stream, one block of fixed Huffman codes, is a zero byte and then the
+// longest copy of the byte before (258 bytes) over and over. Made here rather than compressed
+// with qCompress, which would take the 256 MiB of an 8192 × 8192 picture's rows in memory first.
+QByteArray png_of_zeros(quint32 width, quint32 height) {
+    const quint64 size = quint64(height) * (1 + 4 * quint64(width));  // a filter byte a row
+    DeflateBits bits;
+    bits.number(1, 1);   // the last block,
+    bits.number(1, 2);   // of fixed codes
+    bits.code(0x30, 8);  // the literal 0
+    quint64 left = size - 1;
+    for (; left >= 258; left -= 258) {
+        bits.code(0xc5, 8);  // length 258 (code 285)
+        bits.code(0, 5);     // distance 1 (code 0)
+    }
+    for (; left > 0; --left) {
+        bits.code(0x30, 8);
+    }
+    bits.code(0, 7);  // the end of the block (code 256)
+    QByteArray stream = QByteArray("\x78\x01", 2) + bits.bytes();
+    // The Adler-32 of zeros: the first sum stays 1, the second grows by that 1 with each byte.
+    const auto adler = static_cast<quint32>(((size % 65521) << 16) | 1u);
+    for (const int shift : {24, 16, 8, 0}) {
+        stream.append(static_cast<char>((adler >> shift) & 0xffu));
+    }
+    return png_with(width, height, stream);
+}
+
+// What is written to this process's standard error, where a library's own fprintf goes, between
+// its making and take(): the descriptor is pointed at a file in the meantime.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const QString& file) : file_(file) {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int target =
+            open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        captured_ = saved_ >= 0 && target >= 0 && dup2(target, 2) >= 0;
+        if (target >= 0) {
+            close(target);
+        }
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+    ~StandardErrorCapture() { restore(); }
+
+    // What was written; nothing when the descriptor could not be pointed at the file.
+    std::optional<QByteArray> take() {
+        restore();
+        QFile written(file_);
+        if (!captured_ || !written.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return written.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+        }
+    }
+    QString file_;
+    int saved_ = -1;
+    bool captured_ = false;
+};
 
 QByteArray png_of(QImage picture) {
     picture.fill(Qt::gray);
@@ -223,6 +339,10 @@ private slots:
     void picture_formats();
     void oversized_pictures_are_refused_data();
     void oversized_pictures_are_refused();
+    void pictures_beyond_the_toolkits_limit_data();
+    void pictures_beyond_the_toolkits_limit();
+    void bad_pictures_write_nothing_data();
+    void bad_pictures_write_nothing();
     void shipped_pictures_load_at_header_width_data();
     void shipped_pictures_load_at_header_width();
     void program_icon_is_built_in();
@@ -244,6 +364,8 @@ private slots:
     void imaging_module_refused_data();
     void imaging_module_refused();
     void imaging_module_of_this_build();
+    void imaging_start_with_a_module_data();
+    void imaging_start_with_a_module();
 
 private:
     QTemporaryDir dir_;
@@ -733,6 +855,93 @@ void TestResources::oversized_pictures_are_refused() {
     QVERIFY(load_image_with(loader, path, std::nullopt).isNull());
 }
 
+// Complete pictures, small as files, that decode to more than the toolkit allocates for one
+// picture (128 MiB): both loaders decline them from the header, without decoding them, so that
+// such a picture among the window's delays its start by nothing. The small one shows that the
+// file is a picture that both loaders read.
+void TestResources::pictures_beyond_the_toolkits_limit_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("8192 x 8192") << QSize(8192, 8192) << false;
+    QTest::newRow("16384 x 2049, one pixel row over") << QSize(16384, 2049) << false;
+    QTest::newRow("64 x 64") << QSize(64, 64) << true;
+}
+
+void TestResources::pictures_beyond_the_toolkits_limit() {
+    QFETCH(QSize, size);
+    QFETCH(bool, loads);
+    const QByteArray content = png_of_zeros(size.width(), size.height());
+    QVERIFY(content.size() < 4 * 1024 * 1024);
+    const QString path = save_bytes(dir_.path(), QStringLiteral("logo.png"), content);
+    QVERIFY(!path.isEmpty());
+
+    // Decoding the large ones would take at least 256 MiB on either path.
+    const bool peak_measured = !kSanitizedMemory && reset_peak_resident();
+    const std::optional<qint64> resident_before = resident_kib();
+    for (const ImageLoader loader : {ImageLoader::toolkit, ImageLoader::imaging_library}) {
+        if (loader == ImageLoader::imaging_library && !HAS_IMAGING) {
+            continue;
+        }
+        for (const std::optional<int> width : {std::optional<int>(100), std::optional<int>()}) {
+            const QPixmap picture = load_image_with(loader, path, width);
+            QVERIFY2(picture.isNull() != loads, loader_name(loader));
+        }
+    }
+    const std::optional<qint64> peak = peak_resident_kib();
+    if (!loads && peak_measured && resident_before && peak) {
+        QVERIFY2(*peak - *resident_before < 64 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB more").arg(*peak - *resident_before)));
+    }
+}
+
+// A picture file cut short or damaged gives no picture, and neither loader, nor a library below
+// it, writes a word to the standard error (libpng's own error handler would, on Qt's path).
+void TestResources::bad_pictures_write_nothing_data() {
+    QTest::addColumn<ImageLoader>("loader");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("percent");   // of the file's bytes that are kept
+    QTest::addColumn<bool>("damaged");  // one byte in its middle changed
+    for (const ImageLoader loader : {ImageLoader::imaging_library, ImageLoader::toolkit}) {
+        for (const char* name : {"logo.png", "face@2x.png"}) {
+            for (const int percent : {1, 5, 30, 60, 99}) {
+                QTest::addRow("%s, %s cut to %d %%", loader_name(loader), name, percent)
+                    << loader << QString::fromLatin1(name) << percent << false;
+            }
+            QTest::addRow("%s, %s with a damaged byte", loader_name(loader), name)
+                << loader << QString::fromLatin1(name) << 100 << true;
+        }
+    }
+}
+
+void TestResources::bad_pictures_write_nothing() {
+    QFETCH(ImageLoader, loader);
+    QFETCH(QString, name);
+    QFETCH(int, percent);
+    QFETCH(bool, damaged);
+    if (loader == ImageLoader::imaging_library) {
+        SKIP_WITHOUT_LIBRARY();
+    }
+    // The shipped picture, beside the test as beside the program.
+    QFile shipped(join_folder(QCoreApplication::applicationDirPath(), name));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray content = shipped.readAll();
+    content.truncate(content.size() * percent / 100);
+    if (damaged) {
+        content[content.size() / 2] = static_cast<char>(content[content.size() / 2] ^ 0x55);
+    }
+    const QString path = save_bytes(dir_.path(), name, content);
+    QVERIFY(!path.isEmpty());
+
+    StandardErrorCapture capture(dir_.filePath(QStringLiteral("standard-error")));
+    const bool at_width = load_image_with(loader, path, 100).isNull();
+    const bool natural = load_image_with(loader, path, std::nullopt).isNull();
+    const std::optional<QByteArray> written = capture.take();
+    QVERIFY(written.has_value());
+    QCOMPARE(QString::fromLocal8Bit(*written), QString());
+    QVERIFY(at_width);
+    QVERIFY(natural);
+}
+
 void TestResources::shipped_pictures_load_at_header_width_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
@@ -901,6 +1110,79 @@ void TestResources::imaging_module_of_this_build() {
 #else
     QVERIFY(imaging_module_path().isEmpty());
     QVERIFY(!module.has_value());
+#endif
+}
+
+// The start as the program makes it, in a copy of a helper program whose module folder holds the
+// module whole, cut short or a FIFO in its place: only the whole module is used, and otherwise
+// the pictures come from the toolkit (a 250 px picture asked for at 100 is subsampled to 125),
+// without a crash or a wait.
+void TestResources::imaging_start_with_a_module_data() {
+    QTest::addColumn<QString>("module");  // "whole", "fifo" or the percent of the module kept
+    QTest::addColumn<QString>("report");
+    QTest::newRow("the whole module") << "whole"
+                                      << "library 100";
+    // Loaded, the module cut to 5 % faults once mapped; cut to 30 %, its loadable segments may
+    // be whole, but not the file.
+    QTest::newRow("the module cut to 5 %") << "5"
+                                           << "toolkit 125";
+    QTest::newRow("the module cut to 30 %") << "30"
+                                            << "toolkit 125";
+    QTest::newRow("a FIFO in the module's place") << "fifo"
+                                                  << "toolkit 125";
+}
+
+void TestResources::imaging_start_with_a_module() {
+#if !defined(PELMIRA_IMAGING_START_HELPER)
+    QSKIP("built without the imaging module");
+#else
+    QFETCH(QString, module);
+    QFETCH(QString, report);
+    const QString helper = QStringLiteral(PELMIRA_IMAGING_START_HELPER);
+    const QString program = dir_.filePath(QFileInfo(helper).fileName());
+    QVERIFY(QFile::copy(helper, program));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    // Where the copy looks for its module: as far from it as the test's module is from the test.
+    const QString installed = imaging_module_path();
+    const QString placed =
+        dir_.filePath(QDir(QCoreApplication::applicationDirPath()).relativeFilePath(installed));
+    QVERIFY(QDir().mkpath(QFileInfo(placed).absolutePath()));
+    if (module == QLatin1String("fifo")) {
+#if defined(_WIN32)
+        QSKIP("Windows has no FIFO in its file system");
+#else
+        QCOMPARE(mkfifo(QFile::encodeName(placed).constData(), 0600), 0);
+#endif
+    } else {
+        QFile whole(installed);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const qsizetype kept =
+            module == QLatin1String("whole") ? bytes.size() : bytes.size() * module.toInt() / 100;
+        QCOMPARE(save_bytes(QFileInfo(placed).absolutePath(), QFileInfo(placed).fileName(),
+                            bytes.left(kept)),
+                 placed);
+    }
+    const QString picture =
+        save_png(dir_.path(), QStringLiteral("picture.png"), distinct_pixels(250, 100));
+    QVERIFY(!picture.isEmpty());
+
+    QProcess start;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start.setProcessEnvironment(environment);
+    start.start(program, {picture});
+    QVERIFY(start.waitForStarted());
+    const bool ended = start.waitForFinished(20000);  // a hang fails, a slow run does not
+    if (!ended) {
+        start.kill();
+        start.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(start.readAllStandardOutput()).trimmed(), report);
 #endif
 }
 
