@@ -50,13 +50,16 @@ times_spoken() { spoken | grep -cF -- "$1" || true; }
 # The walk of a user at the keyboard. The age entry has the keyboard at start: a new age and
 # Enter; then a change that leaves the result out of date; into the sex group and its arrow
 # keys; on to the form's Calculate button and Enter on it.
-keys() { xdotool key --clearmodifiers --delay 150 "$@"; sleep 1; }
+# Unhurried, as a user is: a screen reader skips what the focus has already left, and a busy
+# machine makes it slower.
+keys() { xdotool key --clearmodifiers --delay 300 "$@"; sleep 2; }
 keys ctrl+a
 xdotool type --delay 80 "63"
 keys Return
 xdotool type --delay 80 "1"
-sleep 1
-keys BackSpace Tab Down Up
+sleep 2
+keys BackSpace Tab
+keys Down Up
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 keys Return
 sleep 2
