@@ -134,9 +134,8 @@ private:
     // The notice that the results no longer belong to the inputs, above the lines of `step`,
     // hidden until they do not.
     void _add_out_of_date_notice(FormGrid& g, int row, Step step);
-    // Check boxes and radio buttons calculate for `step` on Enter, as the entries do.
-    void _calculate_on_enter_key(QWidget* form, Step step);
-    // Enter in each entry of `form` not yet taken by a section calculates for `step`.
+    // Enter in each entry, check box and radio button of `form` not yet taken by a section
+    // calculates for `step`.
     void _calculate_on_enter(QWidget* form, Step step);
     void _build_footer(QWidget* inner, PagePictures& pictures);
     // Copy and Print: the buttons, the shortcuts and the result area's context menu, and the

@@ -1,10 +1,12 @@
 // The form of a language page: one section per step, each from its description (heading,
 // caption, fields, Calculate button and result lines), and the disclaimer after them.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "text/texts.h"
 #include "window/form_grid.h"
@@ -30,7 +32,6 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     for (const StepSection& section : kStepSections) {
         row = _build_section(section_form, section, row);
         _calculate_on_enter(form, section.step);
-        _calculate_on_enter_key(form, section.step);
     }
 
     QLabel* disclaimer = g.put_across(g.label(texts().disclaimer), row);
@@ -96,28 +97,22 @@ void LanguagePage::_add_out_of_date_notice(FormGrid& g, int row, Step step) {
     notice->hide();
 }
 
-void LanguagePage::_calculate_on_enter_key(QWidget* form, Step step) {
-    // Like the entries, each check box and radio button is taken once, by the section built last.
-    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QPushButton*>(button) != nullptr ||
-            button->property("calculates").toBool()) {
-            continue;
-        }
-        button->setProperty("calculates", true);
-        on_enter_key(button, [this, step] { emit calculate_requested(step); });
-    }
-}
-
 void LanguagePage::_calculate_on_enter(QWidget* form, Step step) {
-    // Enter in an entry calculates for the section that holds it; each entry is taken once, by
-    // the section built last before the call.
-    for (QLineEdit* entry : form->findChildren<QLineEdit*>()) {
-        if (entry->property("calculates").toBool()) {
+    // Enter in an entry, or on a check box or radio button, calculates for the section that
+    // holds it; each is taken once, by the section built last before the call.
+    for (QWidget* field : form->findChildren<QWidget*>()) {
+        auto* entry = qobject_cast<QLineEdit*>(field);
+        const bool choice = qobject_cast<QCheckBox*>(field) || qobject_cast<QRadioButton*>(field);
+        if ((entry == nullptr && !choice) || field->property("calculates").toBool()) {
             continue;
         }
-        entry->setProperty("calculates", true);
-        connect(entry, &QLineEdit::returnPressed, this,
-                [this, step] { emit calculate_requested(step); });
+        field->setProperty("calculates", true);
+        const auto calculate = [this, step] { emit calculate_requested(step); };
+        if (entry != nullptr) {
+            connect(entry, &QLineEdit::returnPressed, this, calculate);
+        } else {
+            on_enter_key(field, calculate);
+        }
     }
 }
 
