@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculation/calculation.h"
+#include "calculation/nodule_record.h"
 #include "model/brock_model.h"
 #include "model/number_reading.h"
 
@@ -53,7 +54,7 @@ BENCHMARK_CAPTURE(BM_read_whole_number, thirty_digits, "123456789012345678901234
 
 static void BM_calculate(benchmark::State& state, FormInputs inputs) {
     for (auto _ : state) {
-        auto outcome = calculate(inputs);
+        auto outcome = calculate(inputs, size_mm_from(inputs));
         benchmark::DoNotOptimize(outcome);
     }
 }

@@ -1,6 +1,6 @@
 #include "calculation/calculation.h"
 
-#include "calculation/brock_step.h"
+#include "calculation/nodule_record.h"
 #include "calculation/step_list.h"
 
 namespace pelmira {
@@ -20,14 +20,14 @@ void add_page(PageResult& page, Step step, StepPage&& step_page) {
 }  // namespace
 
 CalculationOutcome calculate(const FormInputs& form, const Reading<double>& size_mm) {
-    std::variant<BrockInputs, InputError> brock = read_brock_inputs(form, size_mm);
-    if (auto* error = std::get_if<InputError>(&brock)) {
+    std::variant<NoduleRecord, InputError> record = read_nodule_record(form, size_mm);
+    if (auto* error = std::get_if<InputError>(&record)) {
         return std::move(*error);
     }
-    const BrockInputs& brock_inputs = std::get<BrockInputs>(brock);
+    const NoduleRecord& nodule = std::get<NoduleRecord>(record);
     CalculationResult result;
     for (const StepDefinition& step : kStepList) {
-        StepOutcome outcome = step.run(form, brock_inputs);
+        StepOutcome outcome = step.run(form, nodule);
         if (auto* lines = std::get_if<StepResult>(&outcome)) {
             add_page(result.zh, step.step, std::move(lines->zh));
             add_page(result.en, step.step, std::move(lines->en));
@@ -40,10 +40,6 @@ CalculationOutcome calculate(const FormInputs& form, const Reading<double>& size
         }
     }
     return result;
-}
-
-CalculationOutcome calculate(const FormInputs& form) {
-    return calculate(form, size_mm_from(form));
 }
 
 }  // namespace pelmira

@@ -35,11 +35,10 @@ struct CalculationResult {
 
 using CalculationOutcome = std::variant<CalculationResult, InputError, UnknownCode, ModelFailure>;
 
-// The Brock form is read first, with the size that `size_mm` holds (the reading of size_mm_from,
-// which the window makes through its own size reader); then the steps run in the page's order,
-// and the first that fails ends the action. Only when every step passed are the lines written.
+// The nodule record is read first, with the size that `size_mm` holds (the reading of
+// size_mm_from, which the window makes through its own size reader); then the steps run in the
+// page's order, and the first that fails ends the action. Only when every step passed are the
+// lines written.
 CalculationOutcome calculate(const FormInputs& form, const Reading<double>& size_mm);
-// The same, reading the size with size_mm_from.
-CalculationOutcome calculate(const FormInputs& form);
 
 }  // namespace pelmira

@@ -119,17 +119,17 @@ std::vector<RecordedInput> recorded_inputs(Language language, PatientRisk risk) 
 
 }  // namespace
 
-FleischnerFigures fleischner_figures(const BrockInputs& brock, PatientRisk risk) {
-    FleischnerFigures f{.type = fleischner_type(brock.type.type),
-                        .multiple = brock.count >= 2,
+FleischnerFigures fleischner_figures(const NoduleRecord& nodule, PatientRisk risk) {
+    FleischnerFigures f{.type = fleischner_type(nodule.type.type),
+                        .multiple = nodule.count >= 2,
                         .size = FleischnerSize::small,
                         .rounded_mm = std::nullopt,
                         .risk = risk,
-                        .age = brock.age};
-    if (brock.volume_mm3) {
-        f.size = fleischner_size_of_volume(f.type, *brock.volume_mm3);
+                        .age = nodule.age};
+    if (nodule.volume_mm3) {
+        f.size = fleischner_size_of_volume(f.type, *nodule.volume_mm3);
     } else {
-        f.rounded_mm = std::round(brock.size_mm);
+        f.rounded_mm = std::round(nodule.size_mm);
         f.size = fleischner_size_of_diameter(f.type, *f.rounded_mm);
     }
     return f;
@@ -152,12 +152,12 @@ StepLines word_fleischner(Language language, const FleischnerFigures& f) {
     return lines;
 }
 
-StepOutcome run_fleischner_step(const FormInputs& form, const BrockInputs& brock) {
+StepOutcome run_fleischner_step(const FormInputs& form, const NoduleRecord& nodule) {
     const std::optional<PatientRisk> risk = patient_risk_from_code(form.fleischner_risk);
     if (!risk) {
         return UnknownCode{"patient risk", form.fleischner_risk};
     }
-    const FleischnerFigures figures = fleischner_figures(brock, *risk);
+    const FleischnerFigures figures = fleischner_figures(nodule, *risk);
     return in_both_languages([&](Language language) {
         return StepPage{word_fleischner(language, figures), recorded_inputs(language, *risk)};
     });

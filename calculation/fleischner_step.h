@@ -1,14 +1,13 @@
-// The follow-up of an incidental nodule (Fleischner 2017): from the Brock form's size, type and
-// count, as the Brock step has read and checked them, and the patient's risk, the size class and
-// the recommended follow-up; its lines and its inputs for the record. Due whenever the Brock
-// estimate is, and adds no input error of its own.
+// The follow-up of an incidental nodule (Fleischner 2017): from the nodule record's size, type and
+// count and the patient's risk, the size class and the recommended follow-up; its lines and its
+// inputs for the record. Due whenever the Brock estimate is, and adds no input error of its own.
 #pragma once
 
 #include <optional>
 
-#include "calculation/brock_step.h"
 #include "calculation/form_codes.h"
 #include "calculation/form_inputs.h"
+#include "calculation/nodule_record.h"
 #include "calculation/step.h"
 #include "model/fleischner_model.h"
 #include "text/language.h"
@@ -27,10 +26,10 @@ struct FleischnerFigures {
     double age;
 };
 
-FleischnerFigures fleischner_figures(const BrockInputs& brock, PatientRisk risk);
+FleischnerFigures fleischner_figures(const NoduleRecord& nodule, PatientRisk risk);
 StepLines word_fleischner(Language language, const FleischnerFigures& figures);
 
 // A risk code outside its list is no answer at all.
-StepOutcome run_fleischner_step(const FormInputs& form, const BrockInputs& brock);
+StepOutcome run_fleischner_step(const FormInputs& form, const NoduleRecord& nodule);
 
 }  // namespace pelmira

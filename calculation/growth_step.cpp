@@ -90,12 +90,13 @@ std::vector<RecordedInput> recorded_inputs(Language language, const GrowthFigure
 }  // namespace
 
 GrowthReading read_growth_inputs(const FormInputs& form) {
+    // A step that is not due reads none of its choices.
+    if (is_blank(form.vdt_first) && is_blank(form.vdt_second) && is_blank(form.vdt_days)) {
+        return std::nullopt;
+    }
     const std::optional<GrowthUnit> unit = growth_unit_from_code(form.vdt_unit);
     if (!unit) {
         return UnknownCode{"growth unit", form.vdt_unit};
-    }
-    if (is_blank(form.vdt_first) && is_blank(form.vdt_second) && is_blank(form.vdt_days)) {
-        return std::nullopt;
     }
     const std::variant<double, InputError> earlier = read_volume_mm3(form, kEarlierEntry, *unit);
     if (const auto* error = std::get_if<InputError>(&earlier)) {
@@ -184,7 +185,7 @@ StepLines word_growth(Language language, const GrowthFigures& f) {
             .detail = w.detail.fill(values.earlier, values.later, values.interval)};
 }
 
-StepOutcome run_growth_step(const FormInputs& form, const BrockInputs&) {
+StepOutcome run_growth_step(const FormInputs& form, const NoduleRecord&) {
     GrowthReading reading = read_growth_inputs(form);
     if (auto* error = std::get_if<InputError>(&reading)) {
         return std::move(*error);

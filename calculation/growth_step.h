@@ -8,10 +8,10 @@
 #include <string_view>
 #include <variant>
 
-#include "calculation/brock_step.h"
 #include "calculation/form_codes.h"
 #include "calculation/form_inputs.h"
 #include "calculation/input_error.h"
+#include "calculation/nodule_record.h"
 #include "calculation/step.h"
 #include "text/language.h"
 
@@ -39,7 +39,8 @@ struct GrowthInputs {
 // and then checked against its range; the first failure is the result, its text the error
 // box's message. An earlier size so much smaller than the later one that their change of volume
 // has no finite double is out of range as well (the earlier size's error), reported once the
-// later size has been read. A unit code outside the list is no unit at all.
+// later size has been read. A unit code outside the list is no unit at all, once any entry is
+// filled in.
 using GrowthReading = std::variant<std::optional<GrowthInputs>, InputError, UnknownCode>;
 GrowthReading read_growth_inputs(const FormInputs& form);
 
@@ -75,6 +76,6 @@ GrowthValues growth_values(Language language, const GrowthFigures& figures);
 
 StepLines word_growth(Language language, const GrowthFigures& figures);
 
-StepOutcome run_growth_step(const FormInputs& form, const BrockInputs& brock);
+StepOutcome run_growth_step(const FormInputs& form, const NoduleRecord& nodule);
 
 }  // namespace pelmira

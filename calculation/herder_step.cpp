@@ -77,7 +77,7 @@ StepLines word_herder(Language language, const HerderFigures& f) {
     return lines;
 }
 
-StepOutcome run_herder_step(const FormInputs& form, const BrockInputs& brock) {
+StepOutcome run_herder_step(const FormInputs& form, const NoduleRecord& nodule) {
     const std::optional<UptakeChoice> choice = uptake_from_code(form.uptake);
     if (!choice) {
         return UnknownCode{"uptake", form.uptake};
@@ -85,15 +85,16 @@ StepOutcome run_herder_step(const FormInputs& form, const BrockInputs& brock) {
     if (!choice->uptake) {
         return NotDue{};
     }
-    const RiskEstimate mayo = mayo_probability(brock.age, form.smoker, form.extrathoracic_cancer,
-                                               brock.size_mm, brock.spiculation, brock.upper_lobe);
+    const RiskEstimate mayo =
+        mayo_probability(nodule.age, form.smoker, form.extrathoracic_cancer, nodule.size_mm,
+                         nodule.spiculation, nodule.upper_lobe);
     const HerderFigures figures{.smoker = form.smoker,
                                 .extrathoracic_cancer = form.extrathoracic_cancer,
                                 .uptake = *choice->uptake,
                                 .mayo = mayo,
                                 .herder = herder_probability(mayo.p, *choice->uptake),
-                                .type = brock.type.type,
-                                .size_mm = brock.size_mm};
+                                .type = nodule.type.type,
+                                .size_mm = nodule.size_mm};
     return in_both_languages([&](Language language) {
         return StepPage{word_herder(language, figures), recorded_inputs(language, figures)};
     });

@@ -1,12 +1,12 @@
 // The step after PET-CT: the Mayo probability before PET-CT, from the section's two answers and
-// the Brock form's age, size, spiculation and upper-lobe location, revised by the Herder model
+// the nodule record's age, size, spiculation and upper-lobe location, revised by the Herder model
 // with the nodule's FDG uptake; its lines and its inputs for the record. Due once PET-CT is done.
 #pragma once
 
 #include <string_view>
 
-#include "calculation/brock_step.h"
 #include "calculation/form_inputs.h"
+#include "calculation/nodule_record.h"
 #include "calculation/risk_band.h"
 #include "calculation/step.h"
 #include "model/herder_model.h"
@@ -22,7 +22,7 @@ struct HerderFigures {
     FdgUptake uptake;
     RiskEstimate mayo;
     RiskEstimate herder;
-    // The Brock form's nodule type and size, for the notes on the models' validity.
+    // The nodule's type and size, for the notes on the models' validity.
     NoduleType type;
     double size_mm;
 };
@@ -36,6 +36,6 @@ std::string_view mayo_answer_words(Language language, bool answer);
 StepLines word_herder(Language language, const HerderFigures& figures);
 
 // Not due while the uptake is "not-done"; an uptake code outside the list is no answer at all.
-StepOutcome run_herder_step(const FormInputs& form, const BrockInputs& brock);
+StepOutcome run_herder_step(const FormInputs& form, const NoduleRecord& nodule);
 
 }  // namespace pelmira

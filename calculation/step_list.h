@@ -1,6 +1,6 @@
 // The steps that Calculate takes, in the order of the page: each with the function that reads its
-// inputs from the form (on top of the Brock form's, which every step may use), runs its model and
-// words its lines.
+// own inputs from the form (besides the nodule record, which every step takes), runs its model
+// and words its lines.
 #pragma once
 
 #include <array>
@@ -16,7 +16,7 @@ namespace pelmira {
 
 struct StepDefinition {
     Step step;
-    StepOutcome (*run)(const FormInputs& form, const BrockInputs& brock);
+    StepOutcome (*run)(const FormInputs& form, const NoduleRecord& nodule);
 };
 
 inline constexpr std::array<StepDefinition, kStepCount> kStepList{{

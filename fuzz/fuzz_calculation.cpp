@@ -21,12 +21,12 @@
 #include <variant>
 #include <vector>
 
-#include "calculation/brock_step.h"
 #include "calculation/calculation.h"
 #include "calculation/form_codes.h"
 #include "calculation/form_fields.h"
 #include "calculation/growth_step.h"
 #include "calculation/herder_step.h"
+#include "calculation/nodule_record.h"
 #include "fuzz_check.h"
 #include "model/brock_model.h"
 #include "model/herder_model.h"
@@ -456,7 +456,7 @@ std::optional<ExpectedError> growth_error(const FormInputs& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FormInputs in = inputs_from(fuzz::bytes_of(data, size));
-    const CalculationOutcome outcome = calculate(in);
+    const CalculationOutcome outcome = calculate(in, size_mm_from(in));
     PELMIRA_FUZZ_CHECK(!outcome.valueless_by_exception());
 
     const Reading<double> age = read_decimal(in.age);
@@ -470,12 +470,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool growth_given =
         !is_blank(in.vdt_first) || !is_blank(in.vdt_second) || !is_blank(in.vdt_days);
     // The steps after the Brock estimate read their choices first: a code outside its list stops
-    // the action, the uptake's before the growth unit's.
+    // the action, the uptake's before the growth unit's; the growth unit only once the growth
+    // step is due.
     const bool uptake_listed = in.uptake == "not-done" || in.uptake == "absent" ||
                                in.uptake == "faint" || in.uptake == "moderate" ||
                                in.uptake == "intense";
-    const bool unit_listed =
-        in.vdt_unit == "mm" || in.vdt_unit == "cm" || in.vdt_unit == "mm³" || in.vdt_unit == "cm³";
+    const bool unit_listed = !growth_given || in.vdt_unit == "mm" || in.vdt_unit == "cm" ||
+                             in.vdt_unit == "mm³" || in.vdt_unit == "cm³";
     const bool codes_listed = uptake_listed && unit_listed;
     // The follow-up's risk is read last, after the growth entries.
     const bool risk_listed = in.fleischner_risk == "unspecified" || in.fleischner_risk == "low" ||

@@ -14,6 +14,7 @@
 #include "calculation/calculation.h"
 #include "calculation/growth_step.h"
 #include "calculation/herder_step.h"
+#include "calculation_test_helpers.h"
 
 using namespace pelmira;
 
@@ -79,12 +80,6 @@ QString unread_blank(const FieldNames& field, const QString& reader_line) {
 QString out_of_range(const FieldNames& field, const QString& first_line) {
     return first_line + QStringLiteral("\n欄位：") + field.zh + QStringLiteral("（") +
            field.zh_range + QStringLiteral("） / Field: ") + field.en + " (" + field.en_range + ")";
-}
-
-FormInputs with(std::function<void(FormInputs&)> change) {
-    FormInputs inputs;
-    change(inputs);
-    return inputs;
 }
 
 // The growth entries filled in: earlier and later size in one unit, days between the scans.
@@ -180,7 +175,7 @@ private slots:
 };
 
 void TestCalculation::default_inputs_word_every_text() {
-    const auto outcome = calculate(FormInputs{});
+    const auto outcome = calculate_form(FormInputs{});
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(QString::fromStdString(r.zh.of(Step::brock).result),
              QStringLiteral("惡性風險估計：1.62%"));
@@ -201,7 +196,7 @@ void TestCalculation::default_inputs_word_every_text() {
 }
 
 void TestCalculation::volume_mode_words_the_volume() {
-    const auto outcome = calculate(with([](FormInputs& in) {
+    const auto outcome = calculate_form(with([](FormInputs& in) {
         in.size_mode = "volume";
         in.size = "not read in volume mode";
         in.volume = "1";
@@ -253,7 +248,7 @@ void TestCalculation::results_data() {
 void TestCalculation::results() {
     QFETCH(FormInputs, inputs);
     QFETCH(QString, english_result);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     QVERIFY(std::holds_alternative<CalculationResult>(outcome));
     QCOMPARE(res(outcome, Language::en), english_result);
 }
@@ -329,7 +324,7 @@ void TestCalculation::input_errors_data() {
 void TestCalculation::input_errors() {
     QFETCH(FormInputs, inputs);
     QFETCH(QString, message);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto* error = std::get_if<InputError>(&outcome);
     QVERIFY(error != nullptr);
     QCOMPARE(QString::fromStdString(error->message), message);
@@ -338,7 +333,7 @@ void TestCalculation::input_errors() {
 void TestCalculation::error_messages_in_full() {
     // Written out once, so that a change to any of the formats shows here.
     const auto message = [](const FormInputs& inputs) {
-        const auto outcome = calculate(inputs);
+        const auto outcome = calculate_form(inputs);
         const auto* error = std::get_if<InputError>(&outcome);
         return error ? QString::fromStdString(error->message) : QString();
     };
@@ -367,7 +362,7 @@ void TestCalculation::error_messages_in_full() {
 
 void TestCalculation::model_failure_is_not_an_input_error() {
     // 5e-324 mm passes the range check, but its tenth underflows to zero.
-    const auto outcome = calculate(with([](FormInputs& in) { in.size = "5e-324"; }));
+    const auto outcome = calculate_form(with([](FormInputs& in) { in.size = "5e-324"; }));
     QVERIFY(std::holds_alternative<ModelFailure>(outcome));
 }
 
@@ -448,7 +443,7 @@ void TestCalculation::detail_words() {
     QFETCH(FormInputs, inputs);
     QFETCH(QStringList, zh_parts);
     QFETCH(QStringList, en_parts);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     const QString zh = QString::fromStdString(r.zh.of(Step::brock).detail);
     const QString en = QString::fromStdString(r.en.of(Step::brock).detail);
@@ -542,7 +537,7 @@ void TestCalculation::herder_lines() {
     QFETCH(FormInputs, inputs);
     QFETCH(QStringList, zh);
     QFETCH(QStringList, en);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(lines(r.zh.of(Step::herder)), zh);
     QCOMPARE(lines(r.en.of(Step::herder)), en);
@@ -592,7 +587,7 @@ void TestCalculation::herder_bands_follow_the_rounded_percentage() {
         "risk and preference.",
         "Herder: High risk (>70%). Consider excision or non-surgical treatment per MDT "
         "discussion."};
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(QString::fromStdString(r.en.of(Step::herder).result), english_result);
     QCOMPARE(QString::fromStdString(r.zh.of(Step::herder).result),
@@ -655,7 +650,7 @@ void TestCalculation::herder_notes() {
     QFETCH(FormInputs, inputs);
     QFETCH(QStringList, zh_notes);
     QFETCH(QStringList, en_notes);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     // The Mayo line and the Herder line come first; the notes follow, one a line.
     const QStringList zh = QString::fromStdString(r.zh.of(Step::herder).detail).split('\n');
@@ -674,7 +669,7 @@ void TestCalculation::no_herder_lines_without_an_uptake_data() {
 
 void TestCalculation::no_herder_lines_without_an_uptake() {
     QFETCH(QString, uptake);
-    const auto outcome = calculate(with([&uptake](FormInputs& in) {
+    const auto outcome = calculate_form(with([&uptake](FormInputs& in) {
         in.smoker = in.extrathoracic_cancer = true;
         in.uptake = uptake.toStdString();
     }));
@@ -698,8 +693,8 @@ void TestCalculation::later_steps_leave_the_brock_lines_alone() {
     every_step.vdt_first = "10";
     every_step.vdt_second = "14";
     every_step.vdt_days = "120";
-    const auto alone = calculate(brock_only);
-    const auto with_later_steps = calculate(every_step);
+    const auto alone = calculate_form(brock_only);
+    const auto with_later_steps = calculate_form(every_step);
     const auto& a = std::get<CalculationResult>(alone);
     const auto& b = std::get<CalculationResult>(with_later_steps);
     QCOMPARE(lines(b.zh.of(Step::brock)), lines(a.zh.of(Step::brock)));
@@ -787,7 +782,7 @@ void TestCalculation::growth_lines() {
     QFETCH(FormInputs, inputs);
     QFETCH(QStringList, zh);
     QFETCH(QStringList, en);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(lines(r.zh.of(Step::growth)), zh);
     QCOMPARE(lines(r.en.of(Step::growth)), en);
@@ -894,7 +889,7 @@ void TestCalculation::growth_readings() {
     QFETCH(QString, english_result);
     QFETCH(QString, english_advice);
     QFETCH(QString, english_detail);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(lines(r.en.of(Step::growth)),
              (QStringList{english_result, english_advice, english_detail}));
@@ -1030,7 +1025,7 @@ void TestCalculation::growth_errors_data() {
 void TestCalculation::growth_errors() {
     QFETCH(FormInputs, inputs);
     QFETCH(QString, message);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     // An input error: nothing is written.
     const auto* error = std::get_if<InputError>(&outcome);
     QVERIFY(error != nullptr);
@@ -1067,7 +1062,7 @@ void TestCalculation::brock_failures_come_before_growth_errors_data() {
 void TestCalculation::brock_failures_come_before_growth_errors() {
     QFETCH(FormInputs, inputs);
     QFETCH(QString, message);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     if (message.isEmpty()) {
         QVERIFY(std::holds_alternative<ModelFailure>(outcome));
         return;
@@ -1088,7 +1083,7 @@ void TestCalculation::blank_growth_entries_are_not_given_data() {
 
 void TestCalculation::blank_growth_entries_are_not_given() {
     QFETCH(FormInputs, inputs);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto* r = std::get_if<CalculationResult>(&outcome);
     QVERIFY(r != nullptr);
     QCOMPARE(QString::fromStdString(r->en.of(Step::brock).result),
@@ -1192,7 +1187,7 @@ void TestCalculation::recorded_inputs() {
     // Every row leaves the follow-up's risk unspecified, the last input of the record.
     zh << "病人風險\t未指定";
     en << "Patient risk\tNot specified";
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     QCOMPARE(recorded(r.zh), zh);
     QCOMPARE(recorded(r.en), en);
@@ -1288,7 +1283,7 @@ void TestCalculation::entries_recorded_as_typed() {
     QFETCH(FormInputs, inputs);
     QFETCH(QStringList, zh);
     QFETCH(QStringList, en);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     for (const auto& [page, rows] : {std::pair{&r.zh, zh}, std::pair{&r.en, en}}) {
         const QStringList record = recorded(*page);

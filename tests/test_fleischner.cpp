@@ -7,6 +7,7 @@
 #include <map>
 
 #include "calculation/calculation.h"
+#include "calculation_test_helpers.h"
 
 using namespace pelmira;
 using namespace std::string_literals;
@@ -14,12 +15,6 @@ using namespace std::string_literals;
 Q_DECLARE_METATYPE(FormInputs)
 
 namespace {
-
-FormInputs with(std::function<void(FormInputs&)> change) {
-    FormInputs inputs;
-    change(inputs);
-    return inputs;
-}
 
 FormInputs nodule(const char* type, const char* count, const char* size) {
     return with([=](FormInputs& in) {
@@ -78,7 +73,7 @@ const std::map<QString, Sentence>& sentences() {
 }
 
 StepLines follow_up(const FormInputs& inputs, Language language) {
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto* result = std::get_if<CalculationResult>(&outcome);
     return result != nullptr ? result->in(language).of(Step::fleischner) : StepLines{};
 }
@@ -267,12 +262,12 @@ void TestFleischner::lines_come_with_the_brock_lines() {
     // No error of its own: an input error stops it with the Brock step, and a Brock result
     // always comes with it; an unknown risk code is no answer at all.
     QVERIFY(std::holds_alternative<InputError>(
-        calculate(with([](FormInputs& in) { in.count = "0"s; }))));
-    const auto outcome = calculate(FormInputs{});
+        calculate_form(with([](FormInputs& in) { in.count = "0"s; }))));
+    const auto outcome = calculate_form(FormInputs{});
     const PageResult& en = std::get<CalculationResult>(outcome).en;
     QVERIFY(!en.of(Step::brock).result.empty() && !en.of(Step::fleischner).result.empty());
     QVERIFY(std::holds_alternative<UnknownCode>(
-        calculate(with([](FormInputs& in) { in.fleischner_risk = "High"s; }))));
+        calculate_form(with([](FormInputs& in) { in.fleischner_risk = "High"s; }))));
 }
 
 QTEST_APPLESS_MAIN(TestFleischner)

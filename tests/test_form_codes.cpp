@@ -9,6 +9,7 @@
 
 #include "calculation/calculation.h"
 #include "calculation/form_codes.h"
+#include "calculation_test_helpers.h"
 #include "model/brock_model.h"
 
 using namespace pelmira;
@@ -20,14 +21,8 @@ Q_DECLARE_METATYPE(std::optional<FdgUptake>)
 
 namespace {
 
-FormInputs with(std::function<void(FormInputs&)> change) {
-    FormInputs inputs;
-    change(inputs);
-    return inputs;
-}
-
 QString brock_line(const FormInputs& inputs, Language language, bool detail) {
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto* result = std::get_if<CalculationResult>(&outcome);
     if (result == nullptr) {
         return QStringLiteral("(no result)");
@@ -49,6 +44,8 @@ private slots:
     void uptake_codes();
     void unknown_codes_stop_the_calculation_data();
     void unknown_codes_stop_the_calculation();
+    void a_step_not_due_reads_none_of_its_codes_data();
+    void a_step_not_due_reads_none_of_its_codes();
 };
 
 void TestFormCodes::type_codes_are_exact_data() {
@@ -150,9 +147,6 @@ void TestFormCodes::unknown_codes_stop_the_calculation_data() {
         << with([](FormInputs& in) { in.uptake = "Absent"s; }) << "Absent";
     QTest::newRow("uptake outside the codes")
         << with([](FormInputs& in) { in.uptake = "strong"s; }) << "strong";
-    // Even with the growth entries blank: the unit is read before them.
-    QTest::newRow("growth unit outside the codes")
-        << with([](FormInputs& in) { in.vdt_unit = "inch"s; }) << "inch";
     QTest::newRow("growth unit with entries") << with([](FormInputs& in) {
         in.vdt_first = "8"s;
         in.vdt_second = "10"s;
@@ -164,14 +158,47 @@ void TestFormCodes::unknown_codes_stop_the_calculation_data() {
 void TestFormCodes::unknown_codes_stop_the_calculation() {
     QFETCH(FormInputs, inputs);
     QFETCH(QString, code);
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const auto* unknown = std::get_if<UnknownCode>(&outcome);
     QVERIFY(unknown != nullptr);
     QCOMPARE(QString::fromStdString(unknown->code), code);
     // A Brock input error still comes first, as the Brock form is checked first.
     FormInputs bad_age = inputs;
     bad_age.age.assign(1, '0');
-    QVERIFY(std::holds_alternative<InputError>(calculate(bad_age)));
+    QVERIFY(std::holds_alternative<InputError>(calculate_form(bad_age)));
+}
+
+void TestFormCodes::a_step_not_due_reads_none_of_its_codes_data() {
+    QTest::addColumn<FormInputs>("inputs");
+    QTest::newRow("growth unit outside the codes, growth entries empty")
+        << with([](FormInputs& in) { in.vdt_unit = "inch"s; });
+    QTest::newRow("growth unit empty, growth entries blank") << with([](FormInputs& in) {
+        in.vdt_unit.clear();
+        in.vdt_first = " "s;
+        in.vdt_second = "\u3000"s;
+    });
+}
+
+void TestFormCodes::a_step_not_due_reads_none_of_its_codes() {
+    QFETCH(FormInputs, inputs);
+    FormInputs without = inputs;
+    without.vdt_unit = FormInputs{}.vdt_unit;
+    const auto outcome = calculate_form(inputs);
+    const auto expected = calculate_form(without);
+    const auto* result = std::get_if<CalculationResult>(&outcome);
+    const auto* expected_result = std::get_if<CalculationResult>(&expected);
+    QVERIFY(result != nullptr && expected_result != nullptr);
+    for (const Language language : {Language::zh, Language::en}) {
+        for (const Step step : kSteps) {
+            const StepLines& lines = result->in(language).of(step);
+            const StepLines& expected_lines = expected_result->in(language).of(step);
+            QCOMPARE(lines.result, expected_lines.result);
+            QCOMPARE(lines.advice, expected_lines.advice);
+            QCOMPARE(lines.detail, expected_lines.detail);
+        }
+        QCOMPARE(result->in(language).inputs.size(), expected_result->in(language).inputs.size());
+    }
+    QVERIFY(!result->zh.of(Step::brock).result.empty());
 }
 
 QTEST_APPLESS_MAIN(TestFormCodes)

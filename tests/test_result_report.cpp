@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "calculation/calculation.h"
+#include "calculation_test_helpers.h"
 #include "text/texts.h"
 #include "window/result_report.h"
 #include "window/step_sections.h"
@@ -39,7 +40,7 @@ ResultReport page_report(Language language) {
     inputs.vdt_first = std::string("8");
     inputs.vdt_second = std::string("10");
     inputs.vdt_days = std::string("90");
-    const auto outcome = calculate(inputs);
+    const auto outcome = calculate_form(inputs);
     const PageResult& page = std::get<CalculationResult>(outcome).in(language);
     const PageTexts& t = texts_for(language).page;
     ResultReport report;

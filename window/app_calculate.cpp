@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 
-#include "calculation/brock_step.h"
 #include "calculation/calculation.h"
+#include "calculation/nodule_record.h"
 #include "text/texts.h"
 #include "window/app.h"
 #include "window/print_details_dialog.h"
