@@ -196,10 +196,21 @@ LanguagePage* App::_build_tab(Language language) {
 
 void App::_toggle_size_inputs_all() {
     const bool diameter = !reads_volume(size_mode_from_code(state_.size_mode.get().toStdString()));
-    // A page that is not built yet is skipped.
-    for (LanguagePage* page : pages_) {
-        if (page != nullptr) {
-            page->show_size_controls(diameter);
+    for (const Language language : {Language::zh, Language::en}) {
+        // A page that is not built yet is skipped.
+        if (pages_[static_cast<int>(language)] == nullptr) {
+            continue;
+        }
+        const QList<QWidget*>& volume =
+            language == Language::zh ? _vol_widgets_zh() : _vol_widgets_en();
+        const QList<QWidget*>& diameter_controls = page(language).diameter_controls();
+        // Hiding keeps a control's cell in the grid, so it comes back where it was; the controls
+        // going are hidden before those coming are shown.
+        for (QWidget* control : diameter ? volume : diameter_controls) {
+            control->hide();
+        }
+        for (QWidget* control : diameter ? diameter_controls : volume) {
+            control->show();
         }
     }
 }
@@ -208,8 +219,13 @@ void App::on_reset() {
     // No result stands any more, so the defaults coming in mark nothing out of date.
     _results_current(false);
     state_.reset();
+    // The result areas as they were at start: the prompt line, and every other line empty.
+    CalculationResult initial;
+    initial.zh.of(Step::brock).result = texts_for(Language::zh).page.result_initial;
+    initial.en.of(Step::brock).result = texts_for(Language::en).page.result_initial;
+    _show_result(initial);
     for (LanguagePage* page : pages_) {
-        page->clear_result();
+        page->set_print_details(PrintDetails());
     }
     _toggle_size_inputs_all();
 }
@@ -271,8 +287,11 @@ void App::_open_credit() {
 
 QList<QLabel*> App::_usage_labels() const {
     QList<QLabel*> labels;
+    // In page build order; none for a page not built yet.
     for (const LanguagePage* page : pages_) {
-        labels.append(page->usage_label());
+        if (page != nullptr) {
+            labels.append(page->usage_label());
+        }
     }
     return labels;
 }

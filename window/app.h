@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "calculation/calculation.h"
 #include "model/number_reading.h"
 #include "window/input_state.h"
 #include "window/language_page.h"
@@ -69,8 +70,8 @@ public:
     QTabWidget* notebook = nullptr;
 
     // The window's parts under the names the calculator has always given them.
-    ResultSlots& _zh_vars() { return page(Language::zh).result_slots(); }
-    ResultSlots& _en_vars() { return page(Language::en).result_slots(); }
+    PageResultSlots& _zh_vars() { return page(Language::zh).result_slots(); }
+    PageResultSlots& _en_vars() { return page(Language::en).result_slots(); }
     QList<QLabel*> _usage_labels() const;
     const QList<QWidget*>& _vol_widgets_zh() { return page(Language::zh).volume_controls(); }
     const QList<QWidget*>& _vol_widgets_en() { return page(Language::en).volume_controls(); }
@@ -101,6 +102,9 @@ private:
     // stick out of that area into it.
     void _fit_to_screen(bool move_inside);
     LanguagePage* _current_page() const;
+    // Writes every step's lines into the result slots of both pages, and the inputs of the
+    // result into each page's record.
+    void _show_result(const CalculationResult& result);
     // Keyboard focus follows the user from page to page: the twin of the focused field.
     void _keep_focus_across_pages();
     // The page that holds `widget` and its place among that page's fields, or nothing.

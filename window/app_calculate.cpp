@@ -28,6 +28,20 @@ Reading<double> App::_get_size_mm() const {
     return size_mm_from(size);
 }
 
+void App::_show_result(const CalculationResult& result) {
+    for (const Language language : {Language::zh, Language::en}) {
+        PageResultSlots& slots = language == Language::zh ? _zh_vars() : _en_vars();
+        const PageResult& lines = result.in(language);
+        for (const Step step : kSteps) {
+            ResultSlots& area = slots.of(step);
+            area.res.set(QString::fromStdString(lines.of(step).result));
+            area.prompt.set(QString::fromStdString(lines.of(step).advice));
+            area.detail.set(QString::fromStdString(lines.of(step).detail));
+        }
+        page(language).set_recorded_inputs(lines.inputs);
+    }
+}
+
 void App::on_calc() {
     const CalculationOutcome outcome = calculate(state_.inputs(), _get_size_mm());
     if (const auto* error = std::get_if<InputError>(&outcome)) {
@@ -42,9 +56,7 @@ void App::on_calc() {
         // input the user can correct, and no result to show.
         return;
     }
-    for (LanguagePage* page : pages_) {
-        page->show_result(result->in(page->language()));
-    }
+    _show_result(*result);
     _results_current(true);
     for (LanguagePage* page : pages_) {
         // Screen readers announce each step's result line, also when a new calculation gives

@@ -1,6 +1,10 @@
 // The usage line of both pages: the launch count starts 200 ms after the window is built, and
 // its total, or the offline text, fills in both lines.
+#include <QLabel>
+#include <array>
+
 #include "counter/counter_client.h"
+#include "counter/usage_text.h"
 #include "window/app.h"
 
 namespace pelmira {
@@ -12,8 +16,11 @@ void App::_init_usage_counter() {
 }
 
 void App::_apply(std::optional<long long> total) {
-    for (LanguagePage* page : pages_) {
-        page->show_usage(total);
+    // The labels in page order: the Chinese page's, then the English page's.
+    const QList<QLabel*> labels = _usage_labels();
+    const std::array languages{Language::zh, Language::en};
+    for (qsizetype i = 0; i < labels.size() && i < qsizetype(languages.size()); ++i) {
+        labels[i]->setText(QString::fromStdString(usage_text(languages[i], total)));
     }
 }
 

@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "build_config.h"
-#include "counter/usage_text.h"
 #include "text/texts.h"
 #include "window/announcer.h"
 #include "window/form_grid.h"
@@ -36,7 +35,7 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
                            QWidget* parent)
     : QWidget(parent), language_(language) {
     setObjectName(QStringLiteral("page_") + QLatin1String(language_code(language)));
-    result_slots().res.set(qtext(texts().result_initial));
+    slots_.of(Step::brock).res.set(qtext(texts().result_initial));
     // Light under any system palette (and again whenever it changes: see App::eventFilter).
     keep_page_light(this);
     if (language == Language::zh) {
@@ -72,28 +71,6 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
 
 const PageTexts& LanguagePage::texts() const {
     return texts_for(language_).page;
-}
-
-namespace {
-void show_lines(ResultSlots& area, const StepLines& lines) {
-    area.res.set(QString::fromStdString(lines.result));
-    area.prompt.set(QString::fromStdString(lines.advice));
-    area.detail.set(QString::fromStdString(lines.detail));
-}
-}  // namespace
-
-void LanguagePage::show_result(const PageResult& result) {
-    for (const Step step : kSteps) {
-        show_lines(result_slots(step), result.of(step));
-    }
-    recorded_inputs_ = result.inputs;
-}
-
-void LanguagePage::clear_result() {
-    print_details_ = PrintDetails();
-    PageResult initial;
-    initial.of(Step::brock).result = texts().result_initial;
-    show_result(initial);
 }
 
 QStringList LanguagePage::result_lines() const {
@@ -156,20 +133,6 @@ ResultReport LanguagePage::report(const QDateTime& when) const {
     return report;
 }
 
-void LanguagePage::show_usage(std::optional<long long> total) {
-    usage_->setText(QString::fromStdString(usage_text(language_, total)));
-}
-
-void LanguagePage::show_size_controls(bool diameter) {
-    // Hiding keeps a control's cell in the grid, so it comes back where it was.
-    for (QWidget* control : diameter ? volume_controls_ : diameter_controls_) {
-        control->hide();
-    }
-    for (QWidget* control : diameter ? diameter_controls_ : volume_controls_) {
-        control->show();
-    }
-}
-
 QString LanguagePage::record_first_line() const {
     return record_first_line(QDateTime::currentDateTime());
 }
@@ -194,7 +157,7 @@ void LanguagePage::show_out_of_date(bool out_of_date) {
     // Above every step's lines that are there: further down the page, grey lines without their
     // notice in view would be left unexplained.
     for (const Step step : kSteps) {
-        const bool shown = out_of_date && !result_slots(step).res.get().isEmpty();
+        const bool shown = out_of_date && !slots_.of(step).res.get().isEmpty();
         QLabel* notice = out_of_date_notice(step);
         if (notice->isVisibleTo(this) == shown) {
             continue;

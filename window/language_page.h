@@ -48,6 +48,14 @@ struct ResultSlots {
     TextVar detail;
 };
 
+// A page's result slots: each step's result area, in the page's order.
+struct PageResultSlots {
+    std::array<ResultSlots, kStepCount> steps;
+
+    ResultSlots& of(Step step) { return steps[step_index(step)]; }
+    const ResultSlots& of(Step step) const { return steps[step_index(step)]; }
+};
+
 class LanguagePage : public QWidget {
     Q_OBJECT
 public:
@@ -57,11 +65,13 @@ public:
     Language language() const { return language_; }
     const PageTexts& texts() const;
 
-    // Each step's result area; the Brock estimate's is the page's own result slots.
-    ResultSlots& result_slots(Step step = Step::brock) { return slots_[step_index(step)]; }
-    void show_result(const PageResult& result);
-    // The result areas as they were at start: the prompt line, and every other line empty.
-    void clear_result();
+    // Each step's result area, which the labels of its lines follow.
+    PageResultSlots& result_slots() { return slots_; }
+    const PageResultSlots& result_slots() const { return slots_; }
+    // The inputs of the result shown, as they go into the record; none while no result is shown.
+    void set_recorded_inputs(std::vector<RecordedInput> inputs) {
+        recorded_inputs_ = std::move(inputs);
+    }
     // Every non-empty result line of the page, step by step in the page's order; and the same
     // joined one per line.
     QStringList result_lines() const;
@@ -77,7 +87,7 @@ public:
     // sources of those steps and of the footer.
     ResultReport report(const QDateTime& when = QDateTime::currentDateTime()) const;
     // The patient fields given before printing: App gives both pages the same, held in memory
-    // only, and clear_result forgets them.
+    // only, and forgets them at Reset.
     const PrintDetails& print_details() const { return print_details_; }
     void set_print_details(const PrintDetails& details) { print_details_ = details; }
     // Marks every result line as no longer belonging to the inputs, with the notice above
@@ -90,10 +100,6 @@ public:
     void scroll_to_step(Step step);
     // The entry bound to `var`, or null.
     QLineEdit* entry_for(const TextVar& var) const;
-    // The usage line: the launch total, or the offline text, in this page's language.
-    void show_usage(std::optional<long long> total);
-    // Shows the diameter controls or the volume controls in the size row's four cells.
-    void show_size_controls(bool diameter);
 
     // The fields and buttons of the form in creation order, which is the Tab order.
     const QList<QWidget*>& fields() const { return fields_; }
@@ -145,7 +151,7 @@ private:
     void _copy_record();
 
     const Language language_;
-    std::array<ResultSlots, kStepCount> slots_;
+    PageResultSlots slots_;
     // The inputs of the result shown, as they go into the record.
     std::vector<RecordedInput> recorded_inputs_;
     ScrollPage* scroll_ = nullptr;

@@ -77,7 +77,7 @@ int LanguagePage::_build_section(SectionForm& form, const StepSection& section, 
     }
     _add_out_of_date_notice(g, row++, step);
     step_lines_[step_index(step)] =
-        g.result_area(row, result_slots(step), QString::fromLatin1(section.name_prefix),
+        g.result_area(row, slots_.of(step), QString::fromLatin1(section.name_prefix),
                       section.advice_lines, section.detail_lines);
     return row + FormGrid::kResultAreaRows;
 }
