@@ -103,8 +103,10 @@ build_and_test asan "" "." -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=address,u
 #    see the ordering their own futex-based locks give; ignore_noninstrumented_modules leaves out
 #    exactly the accesses made inside them (their calls of malloc, free, memcpy and the like),
 #    while every access of our own code is still checked. No suppression list is needed.
-#    The tests start helper processes, hence die_after_fork=0.
-export TSAN_OPTIONS="ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=1:second_deadlock_stack=1"
+#    The tests start helper processes, hence die_after_fork=0. A process that ends with a thread
+#    still running would otherwise wait a second at its end (atexit_sleep_ms), which the timed
+#    end of the shutdown helper must not count.
+export TSAN_OPTIONS="ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:atexit_sleep_ms=0"
 build_and_test tsan "test_counter_client test_counter_reply counter_shutdown_helper" "counter" \
     -DCMAKE_BUILD_TYPE=Debug -DPELMIRA_SANITIZE=thread
 

@@ -65,35 +65,54 @@ bool usable_endpoint(const QUrl& url) {
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
-// Keeps a counter thread that was left running for the rest of the run: a QThread must not be
-// deleted while its thread runs. Held here so that it still counts as in use (to leak checkers
-// too).
-void keep_for_the_rest_of_the_run(QThread* thread) {
-    static auto* const mutex = new std::mutex;  // never destroyed: used up to the very end
+// The counter threads that were left running, kept for the rest of the run: a QThread must not
+// be deleted while its thread runs. Held here so that they still count as in use (to leak
+// checkers too). Never destroyed: used up to the very end.
+std::mutex& threads_kept_lock() {
+    static auto* const mutex = new std::mutex;
+    return *mutex;
+}
+std::vector<QThread*>& threads_kept() {
     static auto* const kept = new std::vector<QThread*>;
-    const std::lock_guard lock(*mutex);
+    return *kept;
+}
+
+void keep_for_the_rest_of_the_run(QThread* thread) {
+    const std::lock_guard lock(threads_kept_lock());
     thread->setParent(nullptr);
-    kept->push_back(thread);
+    threads_kept().push_back(thread);
 }
 
 }  // namespace
 
 CounterWorker::CounterWorker(std::string endpoint, QString network_module,
-                             std::shared_ptr<std::atomic<bool>> set_up)
+                             std::shared_ptr<std::atomic<bool>> device_file_done)
     : endpoint_(std::move(endpoint)),
       network_module_(std::move(network_module)),
-      set_up_(std::move(set_up)) {}
+      device_file_done_(std::move(device_file_done)) {}
 
 CounterWorker::~CounterWorker() {
     // A thread that ends before it ran the task (stopped at once) must not be waited for.
-    set_up_->store(true);
+    device_file_done_->store(true);
 }
 
 void CounterWorker::_task() {
-    const auto set_up = qScopeGuard([this] { set_up_->store(true); });
+    std::optional<std::string> device_id;
+    {
+        const auto done = qScopeGuard([this] { device_file_done_->store(true); });
+        try {
+            device_id = _ensure_device_id();
+        } catch (...) {
+            device_id.reset();
+        }
+    }
+    if (!device_id) {
+        _finish(std::nullopt);
+        return;
+    }
     QUrl url;
     try {
-        url = QUrl(QString::fromStdString(counter_request_url(endpoint_, _ensure_device_id())));
+        url = QUrl(QString::fromStdString(counter_request_url(endpoint_, *device_id)));
     } catch (...) {
         _finish(std::nullopt);
         return;
@@ -137,8 +156,8 @@ LaunchCounter::LaunchCounter(QObject* parent) : LaunchCounter(network_module_pat
 LaunchCounter::LaunchCounter(const QString& network_module, QObject* parent)
     : QObject(parent),
       thread_(new QThread(this)),
-      worker_set_up_(std::make_shared<std::atomic<bool>>(false)),
-      worker_(new CounterWorker(COUNTER_URL, network_module, worker_set_up_)) {
+      device_file_done_(std::make_shared<std::atomic<bool>>(false)),
+      worker_(new CounterWorker(COUNTER_URL, network_module, device_file_done_)) {
     thread_->setObjectName(QStringLiteral("counter worker"));
     worker_->moveToThread(thread_);
     // Deleted on its own thread as that thread ends, which also aborts a request in flight.
@@ -169,12 +188,10 @@ void LaunchCounter::stop() {
     if (started_) {
         if (thread_ != nullptr) {
             thread_->quit();
-            // The program's end must not wait for a worker held up in Qt's network code. Left
-            // behind while it sets up, though, it could hold Qt's own locks as the program ends
-            // (under Wine, Qt then reports a locked mutex destroyed in the midst of its TLS
-            // set-up), and the device file it may be writing is better whole and alone.
+            // The program's end must not wait for a worker held up in the loader or in Qt's
+            // network code; the device file it may be writing, though, is better whole.
             while (!thread_->wait(QDeadlineTimer(kStopWaitMs))) {
-                if (worker_set_up_->load()) {
+                if (device_file_done_->load()) {
                     keep_for_the_rest_of_the_run(thread_);
                     thread_ = nullptr;
                     break;
@@ -186,6 +203,11 @@ void LaunchCounter::stop() {
         delete worker_;
         worker_ = nullptr;
     }
+}
+
+bool LaunchCounter::threads_left_behind() {
+    const std::lock_guard lock(threads_kept_lock());
+    return !threads_kept().empty();
 }
 
 void LaunchCounter::_deliver(std::optional<long long> total) {

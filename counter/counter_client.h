@@ -24,10 +24,10 @@ class CounterWorker : public QObject {
     Q_OBJECT
 public:
     // `network_module`: the path of the network module, which `_task` loads on the worker's
-    // thread; without it the request fails at once. `set_up` turns true once `_task` is over (the
-    // request sent, or failed) or the worker goes without it.
+    // thread; without it the request fails at once. `device_file_done` turns true once `_task`
+    // is done with the device file (read, made or given up), or the worker goes without it.
     CounterWorker(std::string endpoint, QString network_module,
-                  std::shared_ptr<std::atomic<bool>> set_up);
+                  std::shared_ptr<std::atomic<bool>> device_file_done);
     ~CounterWorker() override;
 
     void _task();
@@ -40,7 +40,7 @@ private:
 
     const std::string endpoint_;
     const QString network_module_;
-    const std::shared_ptr<std::atomic<bool>> set_up_;
+    const std::shared_ptr<std::atomic<bool>> device_file_done_;
     std::unique_ptr<CounterTransport> transport_;
 };
 
@@ -60,13 +60,18 @@ public:
 
     // Once. From here on the worker belongs to its thread, which deletes it as it ends.
     void start();
-    // Ends the worker's thread, aborting a pending request. A worker still setting its request up
-    // (the device file, the network module, Qt's proxy and TLS set-up) is waited for; one that
-    // has sent it gets kStopWaitMs to end, and if it is still busy then (in Qt's network code,
-    // which may take seconds over a flood of header lines) its thread is left to end by itself,
-    // with the worker and its transport, and is kept for the rest of the run. `counted` does not
-    // come after this, not even for a result already on its way. Safe to call more than once.
+    // Ends the worker's thread, aborting a pending request. A worker still at the device file is
+    // waited for, so that the file is never left half written; past it, the worker gets
+    // kStopWaitMs to end, and if it is still busy then (loading the network module, in Qt's TLS
+    // set-up, which takes over a second under Wine) its thread is left to end by itself, with
+    // the worker and its transport, and is kept for the rest of the run. `counted` does not come
+    // after this, not even for a result already on its way. Safe to call more than once.
     void stop();
+
+    // Whether any counter's thread was left running by `stop`. Such a thread may hold the locks
+    // of the system's library loader or of Qt's TLS set-up, which the clean-up after `main` takes
+    // too: a program that sees it ends its process at once instead (program.h).
+    static bool threads_left_behind();
 
     // Long enough for a worker that is merely waiting on the network to end and clean up.
     static constexpr int kStopWaitMs = 250;
@@ -81,7 +86,7 @@ private:
     // (the tests do) can find it; null once `stop` has left it running.
     QThread* thread_;
     // Shared with the worker, which may outlive this object.
-    const std::shared_ptr<std::atomic<bool>> worker_set_up_;
+    const std::shared_ptr<std::atomic<bool>> device_file_done_;
     // Only until `start`: afterwards the worker may be gone at any moment.
     CounterWorker* worker_;
     bool started_ = false;

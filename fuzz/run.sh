@@ -12,7 +12,7 @@ root="$(dirname "$here")"
 seconds="${1:-60}"
 jobs="${FUZZ_JOBS:-1}"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
-targets=(fuzz_number_reading fuzz_calculation fuzz_device_file fuzz_counter_reply)
+targets=(fuzz_number_reading fuzz_calculation fuzz_device_file fuzz_counter_reply fuzz_http_reply)
 if [[ $# -gt 1 ]]; then
     targets=("${@:2}")
 fi

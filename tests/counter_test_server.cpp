@@ -173,8 +173,8 @@ void CounterTestServer::read_request(QTcpSocket* socket) {
         answer(socket, *route);
     } else if (route->behaviour == Behaviour::endless) {
         stream_without_end(socket, route->headers);
-    } else if (route->behaviour == Behaviour::chunked) {
-        stream_chunked(socket, route->length);
+    } else if (route->behaviour == Behaviour::chunked || route->behaviour == Behaviour::one_chunk) {
+        stream_chunked(socket, route->length, route->behaviour == Behaviour::one_chunk);
     } else if (route->behaviour == Behaviour::header_flood) {
         flood_header(socket, route->length);
     }
@@ -202,25 +202,32 @@ void CounterTestServer::stream_without_end(QTcpSocket* socket, const QByteArray&
     top_up();
 }
 
-void CounterTestServer::stream_chunked(QTcpSocket* socket, qint64 length) {
+void CounterTestServer::stream_chunked(QTcpSocket* socket, qint64 length, bool one_chunk) {
     socket->write(
         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n"
         "Connection: close\r\n\r\n");
+    if (one_chunk) {
+        socket->write(QByteArray::number(length, 16) + "\r\n");
+    }
     // Never more than a few chunks are held here, whatever the length: a body of 1 GB is made as
     // it goes out, as fast as the client takes it.
     const QByteArray chunk(kChunk, '1');
     const auto remaining = std::make_shared<qint64>(length);
-    const auto top_up = [socket, chunk, remaining] {
+    const auto top_up = [socket, chunk, remaining, one_chunk] {
         while (*remaining > 0 && socket->state() == QAbstractSocket::ConnectedState &&
                socket->bytesToWrite() < 2 * kChunk) {
             const qint64 size = std::min(*remaining, kChunk);
             // The whole chunk on its own: the socket then holds it without a copy.
-            socket->write(QByteArray::number(size, 16) + "\r\n");
+            if (!one_chunk) {
+                socket->write(QByteArray::number(size, 16) + "\r\n");
+            }
             socket->write(size == kChunk ? chunk : chunk.left(size));
-            socket->write("\r\n");
+            if (!one_chunk) {
+                socket->write("\r\n");
+            }
             *remaining -= size;
             if (*remaining == 0) {
-                socket->write("0\r\n\r\n");
+                socket->write(one_chunk ? "\r\n0\r\n\r\n" : "0\r\n\r\n");
                 socket->disconnectFromHost();
             }
         }

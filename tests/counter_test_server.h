@@ -21,6 +21,7 @@ public:
         silent,   // reads the request and never answers
         endless,  // a 200 header (with `headers`), then body bytes for as long as the client reads
         chunked,  // a 200 header, then `length` body bytes in chunks, made as they are sent
+        one_chunk,     // as chunked, but all `length` bytes in a single chunk
         header_flood,  // a 200 status line, then `length` header lines, 100 every 10 ms
     };
     struct Route {
@@ -28,7 +29,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray headers;  // further header lines, each ending in "\r\n"
-        qint64 length = 0;   // chunked: body bytes; header_flood: header lines
+        qint64 length = 0;   // chunked, one_chunk: body bytes; header_flood: header lines
     };
     struct Request {
         QByteArray method;
@@ -60,7 +61,7 @@ private:
     void read_request(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Route& route);
     void stream_without_end(QTcpSocket* socket, const QByteArray& headers);
-    void stream_chunked(QTcpSocket* socket, qint64 length);
+    void stream_chunked(QTcpSocket* socket, qint64 length, bool one_chunk);
     void flood_header(QTcpSocket* socket, qint64 lines);
 
     std::unique_ptr<QTcpServer> server_;

@@ -357,6 +357,8 @@ void TestCounterClient::reply_far_too_large_data() {
 
     QTest::newRow("chunked, 100 MB")
         << int(Behaviour::chunked) << QByteArray() << qint64{100000000};
+    QTest::newRow("one chunk of 100 MB")
+        << int(Behaviour::one_chunk) << QByteArray() << qint64{100000000};
     QTest::newRow("no length, without end") << int(Behaviour::endless) << QByteArray() << qint64{0};
     QTest::newRow("a length it never reaches")
         << int(Behaviour::endless) << QByteArray("Content-Length: 100000000000\r\n") << qint64{0};
@@ -377,9 +379,9 @@ void TestCounterClient::reply_far_too_large() {
         pelmira::LaunchCounter counter;
         auto* thread = counter.findChild<QThread*>(QStringLiteral("counter worker"));
         QVERIFY(thread);
-        // Right after it has sent the request, the worker's thread is held for 0.5 s: Qt's
-        // network thread reads on meanwhile, as far as it is let, while the server here sends as
-        // fast as this thread's event loop lets it.
+        // Right after it has started, the worker's thread is held for 0.5 s, while the server
+        // here sends as fast as this thread's event loop lets it: what the transport holds of the
+        // reply meanwhile and afterwards is what a reply may cost.
         QObject holder;
         holder.moveToThread(thread);
         QEventLoop loop;
@@ -625,10 +627,11 @@ void TestCounterClient::stop_leaves_a_busy_worker_behind() {
         Holder holder(held, released);
         holder.moveToThread(thread);
         counter.start();
-        // After the task, which has sent the request by then.
+        // Once the request is sent, the worker's thread sends nothing more: held from then on,
+        // it waits on the silent server as a thread held up in the network code would.
+        QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
         QMetaObject::invokeMethod(&holder, "hold", Qt::QueuedConnection);
         QVERIFY(held.take());
-        QTRY_COMPARE_WITH_TIMEOUT(server_.requests.size(), 1, kWaitMs);
         QElapsedTimer clock;
         clock.start();
         counter.stop();
@@ -708,7 +711,7 @@ void TestCounterClient::quitting_while_pending_data() {
 }
 
 void TestCounterClient::quitting_while_pending() {
-    // A helper program builds the window against a server that never answers (or answers on and
+    // A helper program runs the program against a server that never answers (or answers on and
     // on) and quits 300 ms later, while the request is still pending.
     QFETCH(QByteArray, scheme);
     QFETCH(int, behaviour);
@@ -731,10 +734,16 @@ void TestCounterClient::quitting_while_pending() {
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     helper.setProcessEnvironment(environment);
     QElapsedTimer clock;
+    qint64 ended_at_ms = 0;  // on the system's monotonic clock, as the helper's quit
+    connect(&helper, &QProcess::finished, this, [&] {
+        QElapsedTimer now;
+        now.start();
+        ended_at_ms = now.msecsSinceReference();
+    });
     clock.start();
     helper.start(QStringLiteral(PELMIRA_SHUTDOWN_HELPER), QStringList());
     QVERIFY(helper.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return ended_at_ms != 0; }, kWaitMs));
     const qint64 elapsed = clock.elapsed();
 
     // Whatever the helper printed on stderr comes first: it says why it failed.
@@ -745,19 +754,18 @@ void TestCounterClient::quitting_while_pending() {
     // answers the handshake, so nothing is ever sent.
     QCOMPARE(server_.requests.size(), scheme == "http" ? 1 : 0);
     const QByteArray report = helper.readAllStandardOutput().trimmed();
-    qInfo("helper ran %lld ms in all; %s", static_cast<long long>(elapsed), report.constData());
-    // From the quit to the process's end, as the helper measured it: within a second, not the
-    // 4 s time-out nor the 5 s a busy network thread would be waited for. The whole run (start-up
-    // included) depends on the machine, and a sanitizer slows it several times, so it is not
-    // bounded here. Over https the end first waits for the counter's thread to finish setting up
-    // TLS (the system's certificates; over a second under Wine), so only the http rows are timed.
-    if (scheme == "http") {
-        const QRegularExpressionMatch took =
-            QRegularExpression(QStringLiteral("shutdown took (\\d+) ms"))
-                .match(QString::fromLatin1(report));
-        QVERIFY2(took.hasMatch(), report.constData());
-        QVERIFY2(took.captured(1).toLongLong() < 1000, report.constData());
-    }
+    const QRegularExpressionMatch quit =
+        QRegularExpression(QStringLiteral("quit at (\\d+) ms")).match(QString::fromLatin1(report));
+    QVERIFY2(quit.hasMatch(), report.constData());
+    const qint64 shutdown_ms = ended_at_ms - quit.captured(1).toLongLong();
+    qInfo("helper ran %lld ms in all, %lld ms from its quit to its end",
+          static_cast<long long>(elapsed), static_cast<long long>(shutdown_ms));
+    // From the quit to the process's end: within a second, not the 4 s time-out, nor a busy
+    // worker (a flood of header lines, a reply without end), nor the TLS set-up (over a second
+    // under Wine).
+    // The whole run (start-up included) depends on the machine, and a sanitizer slows it
+    // several times, so it is not bounded here.
+    QVERIFY2(shutdown_ms < 1000, qPrintable(QString::number(shutdown_ms)));
     // The identifier the helper read is still there, whole.
     QCOMPARE(read_device_file(), device_file_before);
 }

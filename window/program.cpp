@@ -1,8 +1,15 @@
 #include "window/program.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "build_config.h"
+#include "counter/counter_client.h"
 #include "counter/counter_request.h"
 #include "resources/app_icon.h"
 #include "resources/image_loading.h"
@@ -19,12 +26,19 @@ namespace {
 // missing font) would otherwise reach the terminal or the system log.
 void drop_message(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-}  // namespace
+// Ends the process with `code` here and now, without the clean-up of the libraries and of the
+// program's own statics: nothing of the program is left to save by then.
+[[noreturn]] void end_process_now(int code) {
+    std::fflush(nullptr);
+#ifdef _WIN32
+    // Not ExitProcess: it takes the loader lock, which a thread in LoadLibrary holds, and then
+    // runs every library's clean-up after the other threads were cut off wherever they were.
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+#endif
+    std::_Exit(code);
+}
 
-int run_program(int& argc, char** argv, const std::function<void(App&)>& on_shown) {
-    // Before any library is loaded at run time: Qt's platform plugin, the modules.
-    limit_library_search();
-    qInstallMessageHandler(drop_message);
+int run_window(int& argc, char** argv, const std::function<void(App&)>& on_shown) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmira"));
     QApplication::setApplicationVersion(QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
@@ -48,6 +62,22 @@ int run_program(int& argc, char** argv, const std::function<void(App&)>& on_show
         on_shown(app);
     }
     return QApplication::exec();
+}
+
+}  // namespace
+
+int run_program(int& argc, char** argv, const std::function<void(App&)>& on_shown) {
+    // Before any library is loaded at run time: Qt's platform plugin, the modules.
+    limit_library_search();
+    qInstallMessageHandler(drop_message);
+    const int code = run_window(argc, argv, on_shown);
+    // The window and the toolkit are gone by now, the clipboard handed over. A counter thread
+    // still loading the network module or setting up TLS would race the clean-up after main for
+    // the loader's and Qt's locks.
+    if (LaunchCounter::threads_left_behind()) {
+        end_process_now(code);
+    }
+    return code;
 }
 
 }  // namespace pelmira
