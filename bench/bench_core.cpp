@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "calculation/calculation.h"
 #include "calculation/nodule_record.h"
 #include "model/brock_model.h"
 #include "model/number_reading.h"
+#include "steps/calculation.h"
 
 using namespace pelmira;
 using namespace std::string_literals;
@@ -61,22 +61,22 @@ static void BM_calculate(benchmark::State& state, FormInputs inputs) {
 BENCHMARK_CAPTURE(BM_calculate, defaults, FormInputs{});
 BENCHMARK_CAPTURE(BM_calculate, volume_mode, [] {
     FormInputs inputs;
-    inputs.size_mode = "volume"s;
-    inputs.volume = "1"s;
-    inputs.volume_unit = "cm³"s;
+    inputs[field::size_mode] = "volume"s;
+    inputs[field::volume] = "1"s;
+    inputs[field::volume_unit] = "cm³"s;
     return inputs;
 }());
 BENCHMARK_CAPTURE(BM_calculate, all_steps, [] {
     FormInputs inputs;
-    inputs.smoker = true;
-    inputs.uptake = "moderate"s;
-    inputs.vdt_first = "8"s;
-    inputs.vdt_second = "10"s;
-    inputs.vdt_days = "90"s;
+    inputs[herder::smoker] = true;
+    inputs[herder::uptake] = "moderate"s;
+    inputs[growth::vdt_first] = "8"s;
+    inputs[growth::vdt_second] = "10"s;
+    inputs[growth::vdt_days] = "90"s;
     return inputs;
 }());
 BENCHMARK_CAPTURE(BM_calculate, input_error, [] {
     FormInputs inputs;
-    inputs.count = "0"s;
+    inputs[field::count] = "0"s;
     return inputs;
 }());

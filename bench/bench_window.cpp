@@ -27,11 +27,11 @@ static void BM_on_calc(benchmark::State& state) {
     App app;
     if (state.range(0) != 0) {
         InputState& form = app.state();
-        form.smoker_var.set(true);
-        form.uptake_var.set(QStringLiteral("moderate"));
-        form.vdt_first_var.set(QStringLiteral("8"));
-        form.vdt_second_var.set(QStringLiteral("10"));
-        form.vdt_days_var.set(QStringLiteral("90"));
+        form.var(herder::smoker).set(true);
+        form.var(herder::uptake).set(QStringLiteral("moderate"));
+        form.var(growth::vdt_first).set(QStringLiteral("8"));
+        form.var(growth::vdt_second).set(QStringLiteral("10"));
+        form.var(growth::vdt_days).set(QStringLiteral("90"));
     }
     app.show();
     drain_events();

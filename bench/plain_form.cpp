@@ -22,11 +22,18 @@
 #include <string_view>
 
 #include "first_paint_watcher.h"
+#include "steps/fleischner/fleischner_texts.h"
+#include "steps/growth/growth_texts.h"
+#include "steps/herder/herder_texts.h"
 #include "text/language.h"
 #include "text/texts.h"
 
 namespace {
 
+using pelmira::FleischnerTexts;
+using pelmira::GrowthTexts;
+using pelmira::HerderTexts;
+using pelmira::Language;
 using pelmira::PageTexts;
 
 // The program's initial window size (window/app.cpp), so both paint the same area.
@@ -183,30 +190,33 @@ void build_form(QWidget* widget, const PageTexts& t) {
     f.separator();
     f.result_lines(t.result_initial);
 
+    const HerderTexts& h = pelmira::herder_texts(Language::zh);
     f.separator();
-    f.heading(t.heading_herder);
-    f.caption(t.herder_caption);
-    f.check_with_text(t.smoker_label);
-    f.check_with_text(t.cancer_label);
-    f.radio_column(t.uptake_label, {t.uptake_not_done, t.uptake_absent, t.uptake_faint,
-                                    t.uptake_moderate, t.uptake_intense});
+    f.heading(h.page.heading);
+    f.caption(h.page.caption);
+    f.check_with_text(h.smoker_label);
+    f.check_with_text(h.cancer_label);
+    f.radio_column(h.uptake_label, {h.choice_not_done, h.choice_absent, h.choice_faint,
+                                    h.choice_moderate, h.choice_intense});
     f.buttons({t.calculate});
     f.result_lines();
 
+    const GrowthTexts& g = pelmira::growth_texts(Language::zh);
     f.separator();
-    f.heading(t.heading_growth);
-    f.caption(t.growth_caption);
-    f.entry(t.earlier_size_label);
-    f.entry(t.later_size_label);
-    f.unit_row(t.growth_unit_label, {t.unit_mm, t.unit_cm, t.unit_mm3, t.unit_cm3});
-    f.entry(t.interval_label);
+    f.heading(g.page.heading);
+    f.caption(g.page.caption);
+    f.entry(g.earlier_size_label);
+    f.entry(g.later_size_label);
+    f.unit_row(g.unit_label, {t.unit_mm, t.unit_cm, t.unit_mm3, t.unit_cm3});
+    f.entry(g.interval_label);
     f.buttons({t.calculate});
     f.result_lines();
 
+    const FleischnerTexts& r = pelmira::fleischner_texts(Language::zh);
     f.separator();
-    f.heading(t.heading_fleischner);
-    f.caption(t.fleischner_caption);
-    f.radio_column(t.fleischner_risk_label, {t.risk_unspecified, t.risk_low, t.risk_high});
+    f.heading(r.page.heading);
+    f.caption(r.page.caption);
+    f.radio_column(r.risk_label, {r.risk_unspecified, r.risk_low, r.risk_high});
     f.buttons({t.calculate});
     f.result_lines();
 

@@ -1,7 +1,8 @@
-// The codes that the form's choices hold (radio groups and unit lists carry them as item data,
-// the input state keeps them), and the one place where each is turned into the calculation's own
-// type. Where a text outside the list has a meaning of its own, its reader keeps that meaning;
-// elsewhere a text outside the list is no code at all, and its reader says so.
+// The codes that the nodule record's choices hold (radio groups and unit lists carry them as item
+// data, the input state keeps them), and the one place where each is turned into the calculation's
+// own type; each step keeps its own codes beside it, with their readers. Where a text outside the
+// list has a meaning of its own, its reader keeps that meaning; elsewhere a text outside the list
+// is no code at all, and its reader says so.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,6 @@
 #include <string_view>
 
 #include "model/brock_model.h"
-#include "model/herder_model.h"
 
 namespace pelmira {
 
@@ -25,14 +25,6 @@ inline constexpr std::string_view cm3 = "cm³";
 inline constexpr std::string_view solid = "solid";
 inline constexpr std::string_view part_solid = "part-solid";
 inline constexpr std::string_view nonsolid = "nonsolid";
-inline constexpr std::string_view not_done = "not-done";
-inline constexpr std::string_view absent = "absent";
-inline constexpr std::string_view faint = "faint";
-inline constexpr std::string_view moderate = "moderate";
-inline constexpr std::string_view intense = "intense";
-inline constexpr std::string_view unspecified = "unspecified";
-inline constexpr std::string_view low = "low";
-inline constexpr std::string_view high = "high";
 }  // namespace code
 
 enum class Sex { male, female };
@@ -63,20 +55,5 @@ struct NoduleTypeChoice {
     std::optional<std::string> unlisted_text;
 };
 NoduleTypeChoice nodule_type_from_code(std::string_view text);
-
-// The growth sizes' one unit: a diameter in mm or cm, or a volume in mm³ or cm³; none for any
-// other text.
-enum class GrowthUnit { mm, cm, mm3, cm3 };
-std::optional<GrowthUnit> growth_unit_from_code(std::string_view text);
-
-// The uptake on PET-CT, or "not-done"; none for any other text.
-struct UptakeChoice {
-    std::optional<FdgUptake> uptake;  // none: PET-CT not done
-};
-std::optional<UptakeChoice> uptake_from_code(std::string_view text);
-
-// The patient's risk for the follow-up of an incidental nodule; none for any other text.
-enum class PatientRisk { unspecified, low, high };
-std::optional<PatientRisk> patient_risk_from_code(std::string_view text);
 
 }  // namespace pelmira

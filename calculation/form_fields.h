@@ -1,35 +1,38 @@
-// Every field of the form in form order, for those that go over the whole form: the input state,
-// which holds one observable value per field, and the fuzz target, which fills them in. A text
-// field that is a choice lists its codes.
+// A field of the form as its owner declares it, once: the nodule record its shared fields, each
+// step its own. The input state holds one value for each declared field, the window binds each
+// widget to one, and the Calculate action reads them through FormInputs.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
-
-#include "calculation/form_codes.h"
-#include "calculation/form_inputs.h"
+#include <variant>
 
 namespace pelmira {
 
-struct FormTextField {
-    std::string FormInputs::*value;
-    // A choice's codes; none for an entry, which takes any text.
-    std::span<const std::string_view> codes;
+enum class TextFieldKind { entry, choice };
+
+// An entry, which takes any text, or a choice, which holds one of its codes.
+struct TextField {
+    // The input state's name for it ("age_var").
+    std::string_view name;
+    TextFieldKind kind;
+    std::string_view default_text;
+    // A choice's codes in the order its widget shows them; none for an entry.
+    std::span<const std::string_view> codes = {};
 };
 
-inline constexpr std::size_t kFormTextFieldCount = 15;
-inline constexpr std::size_t kFormFlagCount = 6;
+// A tick box.
+struct FlagField {
+    std::string_view name;
+    bool default_value = false;
+};
 
-// The text fields: entries and choices.
-extern const std::array<FormTextField, kFormTextFieldCount> kFormTextFields;
-// The tick boxes.
-extern const std::array<bool FormInputs::*, kFormFlagCount> kFormFlags;
+// A field of either kind, as lists of fields hold them.
+using FormField = std::variant<const TextField*, const FlagField*>;
 
-// The place of a field in its list.
-std::size_t form_field_index(std::string FormInputs::*value);
-std::size_t form_field_index(bool FormInputs::*value);
+// The name of either kind of field.
+constexpr std::string_view field_name(const FormField& field) {
+    return std::visit([](const auto* declared) { return declared->name; }, field);
+}
 
 }  // namespace pelmira

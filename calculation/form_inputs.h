@@ -1,40 +1,31 @@
-// The form as the window's input state holds it: every field's text (or tick), with the window's
-// defaults, in the order of the form. Choices hold their codes ("part-solid", "cm³", "faint"),
-// which form_codes.h turns into the calculation's own types.
+// The form as the Calculate action reads it: each declared field's text (or tick), its default
+// until it is set. Choices hold their codes ("part-solid", "cm³", "faint"), which each owner's
+// readers turn into its own types.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "calculation/form_codes.h"
+#include "calculation/form_fields.h"
 
 namespace pelmira {
 
-struct FormInputs {
-    // The Brock form.
-    std::string age = "60";
-    std::string sex{code::male};
-    bool family_history = false;
-    bool emphysema = false;
-    std::string size_mode{code::diameter};
-    std::string size = "8";
-    std::string size_unit{code::mm};
-    std::string volume;
-    std::string volume_unit{code::mm3};
-    std::string type{code::solid};
-    bool upper_lobe = false;
-    std::string count = "1";
-    bool spiculation = false;
-    // After PET-CT.
-    bool smoker = false;
-    bool extrathoracic_cancer = false;
-    std::string uptake{code::not_done};
-    // Growth between two scans.
-    std::string vdt_first;
-    std::string vdt_second;
-    std::string vdt_unit{code::mm};
-    std::string vdt_days;
-    // Follow-up of an incidental nodule.
-    std::string fleischner_risk{code::unspecified};
+class FormInputs {
+public:
+    // The field's value, set to its default the first time it is asked for here.
+    std::string& operator[](const TextField& field);
+    bool& operator[](const FlagField& field);
+    // The field's value; its default where it was never set.
+    std::string_view operator[](const TextField& field) const;
+    bool operator[](const FlagField& field) const;
+
+private:
+    // Few fields, each looked up by the address of its declaration; a deque, so that a value
+    // handed out stays where it is as others are added.
+    std::deque<std::pair<const TextField*, std::string>> texts_;
+    std::deque<std::pair<const FlagField*, bool>> flags_;
 };
 
 }  // namespace pelmira

@@ -22,7 +22,7 @@ AllowedRange whole_range(long long min, long long max) {
 InputError reading_error(const FormInputs& form, const FormEntry& entry,
                          std::string_view reader_message) {
     std::string message;
-    if (is_blank(form.*entry.field)) {
+    if (is_blank(form[*entry.field])) {
         message.append(bilingual_required_line(entry.name)).append("\n");
     }
     message.append(reader_message).append("\n").append(bilingual_field_line(entry.name));

@@ -11,7 +11,7 @@
 namespace pelmira {
 
 // The form field whose text is at fault, so that the window can take the user back there.
-using InputField = std::string FormInputs::*;
+using InputField = const TextField*;
 
 // The first failing check, with the text of the error box: its lines joined by "\n".
 struct InputError {
@@ -30,8 +30,8 @@ struct UnknownCode {
 // first line of its range error.
 struct FormEntry {
     InputField field;
-    Text ErrorTexts::*name;
-    Text ErrorTexts::*out_of_range;
+    TextOf name;
+    TextOf out_of_range;
 };
 
 // The range an entry's check allows, as the error box words it: a range wording and its bounds.

@@ -1,6 +1,6 @@
-// The limits of the form's checks and the unit factors that every size entry of the form shares
-// (the Brock size and both growth sizes). The error box words the allowed ranges from these same
-// constants.
+// The limits of the nodule record's checks and the unit factors that every size entry of the form
+// shares (the nodule's size and any step's sizes). The error box words the allowed ranges from
+// these same constants.
 #pragma once
 
 namespace pelmira {
@@ -11,8 +11,6 @@ inline constexpr double kMaxAge = 120.0;
 inline constexpr double kMaxSizeMm = 200.0;
 inline constexpr long long kMinCount = 1;
 inline constexpr long long kMaxCount = 100;
-inline constexpr long long kMinDays = 1;
-inline constexpr long long kMaxDays = 3650;
 
 inline constexpr double kCmToMm = 10.0;
 inline constexpr double kCm3ToMm3 = 1000.0;

@@ -7,8 +7,8 @@ namespace pelmira {
 namespace {
 
 // The wording that every step's record shares.
-const BrockWording& wording(Language language) {
-    return texts_for(language).brock;
+const RecordTexts& wording(Language language) {
+    return texts_for(language).record;
 }
 
 }  // namespace
@@ -19,20 +19,6 @@ Text PageTexts::*unit_text(DiameterUnit unit) {
 
 Text PageTexts::*unit_text(VolumeUnit unit) {
     return unit == VolumeUnit::cm3 ? &PageTexts::unit_cm3 : &PageTexts::unit_mm3;
-}
-
-Text PageTexts::*unit_text(GrowthUnit unit) {
-    switch (unit) {
-        case GrowthUnit::mm:
-            return &PageTexts::unit_mm;
-        case GrowthUnit::cm:
-            return &PageTexts::unit_cm;
-        case GrowthUnit::mm3:
-            return &PageTexts::unit_mm3;
-        case GrowthUnit::cm3:
-            return &PageTexts::unit_cm3;
-    }
-    return &PageTexts::unit_mm;
 }
 
 std::string quantity(Language language, std::string_view value, Text PageTexts::*unit) {

@@ -22,7 +22,6 @@ struct RecordedInput {
 // The unit list's text of a unit.
 Text PageTexts::*unit_text(DiameterUnit unit);
 Text PageTexts::*unit_text(VolumeUnit unit);
-Text PageTexts::*unit_text(GrowthUnit unit);
 
 // A value with its unit: "8.0 mm".
 std::string quantity(Language language, std::string_view value, Text PageTexts::*unit);

@@ -10,7 +10,8 @@
 // names the field, with its range after a range error), and a typed text adds no line to it.
 //
 // Input: one byte with a bit for each tick box of the form, in form order, then the texts of the
-// form's text fields in form order, split on "|" (the form's field list gives both). Fields the
+// form's text fields in form order, split on "|" (the fields of the nodule record and of each step
+// in the list's order give both). Fields the
 // input does not reach keep the window's defaults. A choice's text picks one of the choice's codes
 // when it is a single byte below their number; any other text is taken as typed, so texts outside
 // the codes are tried too.
@@ -21,16 +22,18 @@
 #include <variant>
 #include <vector>
 
-#include "calculation/calculation.h"
+#include <algorithm>
+
 #include "calculation/form_codes.h"
 #include "calculation/form_fields.h"
-#include "calculation/growth_step.h"
-#include "calculation/herder_step.h"
+#include "calculation/nodule_fields.h"
 #include "calculation/nodule_record.h"
 #include "fuzz_check.h"
 #include "model/brock_model.h"
-#include "model/herder_model.h"
-#include "model/nodule_growth.h"
+#include "steps/calculation.h"
+#include "steps/growth/nodule_growth.h"
+#include "steps/herder/herder_model.h"
+#include "steps/step_list.h"
 #include "text/texts.h"
 #include "text/utf8.h"
 
@@ -45,10 +48,16 @@ FormInputs inputs_from(std::string_view bytes) {
     }
     const auto flags = static_cast<unsigned char>(bytes.front());
     bytes.remove_prefix(1);
-    for (std::size_t i = 0; i < kFormFlags.size(); ++i) {
-        in.*kFormFlags[i] = (flags >> i & 1U) != 0;
+    std::size_t flag = 0;
+    std::vector<const TextField*> texts;
+    for (const FormField& field : form_fields()) {
+        if (const auto* const* text = std::get_if<const TextField*>(&field)) {
+            texts.push_back(*text);
+        } else {
+            in[*std::get<const FlagField*>(field)] = (flags >> flag++ & 1U) != 0;
+        }
     }
-    for (const FormTextField& field : kFormTextFields) {
+    for (const TextField* field : texts) {
         if (bytes.empty()) {
             break;
         }
@@ -56,10 +65,15 @@ FormInputs inputs_from(std::string_view bytes) {
         const std::string_view text = bytes.substr(0, bar);
         bytes.remove_prefix(bar == std::string_view::npos ? bytes.size() : bar + 1);
         const bool picks_code =
-            text.size() == 1 && static_cast<unsigned char>(text.front()) < field.codes.size();
-        in.*field.value = picks_code ? field.codes[static_cast<unsigned char>(text.front())] : text;
+            text.size() == 1 && static_cast<unsigned char>(text.front()) < field->codes.size();
+        in[*field] = picks_code ? field->codes[static_cast<unsigned char>(text.front())] : text;
     }
     return in;
+}
+
+// Whether a choice holds one of its declared codes.
+bool listed(const FormInputs& in, const TextField& field) {
+    return std::find(field.codes.begin(), field.codes.end(), in[field]) != field.codes.end();
 }
 
 bool within(double value, double max) {
@@ -218,7 +232,7 @@ constexpr PathwayLines kEnLines{"Earlier ",
 // The Herder lines of one page; the shown percentage, or -1 when a line is not as it should be.
 double check_herder(Language language, const PathwayLines& lines, const StepLines& texts,
                     const FormInputs& in) {
-    const HerderWording& w = texts_for(language).herder;
+    const HerderTexts& w = herder_texts(language);
     const double pct = shown_percentage(texts.result, lines.herder_opening);
     PELMIRA_FUZZ_CHECK(pct >= 0.0 && pct <= 100.0);
     PELMIRA_FUZZ_CHECK(texts.advice == herder_advice_line(language, band_of_shown(pct)));
@@ -229,8 +243,8 @@ double check_herder(Language language, const PathwayLines& lines, const StepLine
     PELMIRA_FUZZ_CHECK(first_break != std::string_view::npos);
     std::string_view mayo = detail.substr(0, first_break);
     std::string answers(lines.mayo_opening);
-    answers.append(in.smoker ? w.yes : w.no).append(lines.mayo_cancer);
-    answers.append(in.extrathoracic_cancer ? w.yes : w.no).append(lines.item_separator);
+    answers.append(in[herder::smoker] ? w.yes : w.no).append(lines.mayo_cancer);
+    answers.append(in[herder::extrathoracic_cancer] ? w.yes : w.no).append(lines.item_separator);
     PELMIRA_FUZZ_CHECK(mayo.starts_with(answers));
     mayo.remove_prefix(answers.size());
     PELMIRA_FUZZ_CHECK(take_model_numbers(mayo, lines.probability_between) >= 0.0);
@@ -240,7 +254,7 @@ double check_herder(Language language, const PathwayLines& lines, const StepLine
     const std::size_t second_break = rest.find('\n');
     std::string_view herder = rest.substr(0, second_break);
     std::string uptake(lines.herder_line_opening);
-    uptake.append(uptake_words(language, *uptake_from_code(in.uptake)->uptake))
+    uptake.append(uptake_words(language, *uptake_from_code(in[herder::uptake])->uptake))
         .append(lines.item_separator);
     PELMIRA_FUZZ_CHECK(herder.starts_with(uptake));
     herder.remove_prefix(uptake.size());
@@ -251,7 +265,8 @@ double check_herder(Language language, const PathwayLines& lines, const StepLine
 
     // A note on the nodule type only for a type that the Brock sum does not count as solid.
     const bool type_note = texts.detail.find(w.note_not_solid) != std::string::npos;
-    PELMIRA_FUZZ_CHECK(type_note == (in.type == "part-solid" || in.type == "nonsolid"));
+    PELMIRA_FUZZ_CHECK(type_note ==
+                       (in[field::type] == "part-solid" || in[field::type] == "nonsolid"));
     return pct;
 }
 
@@ -321,13 +336,13 @@ ShownGrowth check_growth(Language language, const PathwayLines& lines, const Ste
                                                    : GrowthAdvice::over_600;
     }
     PELMIRA_FUZZ_CHECK(texts.advice == growth_advice_line(language, expected));
-    const std::string unit = " " + in.vdt_unit;
+    const std::string unit = " " + std::string(in[growth::vdt_unit]);
     const std::string earlier =
-        std::string(lines.earlier_opening).append(trimmed(in.vdt_first)).append(unit);
+        std::string(lines.earlier_opening).append(trimmed(in[growth::vdt_first])).append(unit);
     const std::string later =
-        std::string(lines.later_opening).append(trimmed(in.vdt_second)).append(unit);
+        std::string(lines.later_opening).append(trimmed(in[growth::vdt_second])).append(unit);
     const std::string interval =
-        std::string(lines.interval_opening).append(trimmed(in.vdt_days)).append(" ");
+        std::string(lines.interval_opening).append(trimmed(in[growth::vdt_days])).append(" ");
     PELMIRA_FUZZ_CHECK(texts.detail.starts_with(earlier));
     PELMIRA_FUZZ_CHECK(texts.detail.find(later) != std::string::npos);
     PELMIRA_FUZZ_CHECK(texts.detail.find(interval) != std::string::npos);
@@ -350,7 +365,7 @@ ExpectedError reading_failure(const std::string& message, std::string_view zh, s
     return {message, zh, en, is_blank(text), std::nullopt};
 }
 
-ExpectedError range_failure(Text ErrorTexts::*first_line, std::string_view zh, std::string_view en,
+ExpectedError range_failure(TextOf first_line, std::string_view zh, std::string_view en,
                             std::string_view at_most) {
     return {bilingual_error(first_line), zh, en, false, at_most};
 }
@@ -414,40 +429,42 @@ double growth_volume_mm3(double value, std::string_view unit) {
 
 // The growth entries' first failure in form order, or none.
 std::optional<ExpectedError> growth_error(const FormInputs& in) {
-    const Reading<double> earlier = read_decimal(in.vdt_first);
+    const Reading<double> earlier = read_decimal(in[growth::vdt_first]);
     if (!earlier.ok()) {
         PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(
-            earlier.message(), with_line_breaks_as_spaces(in.vdt_first)));
-        return reading_failure(earlier.message(), "前次大小", "Earlier size", in.vdt_first);
+            earlier.message(), with_line_breaks_as_spaces(in[growth::vdt_first])));
+        return reading_failure(earlier.message(), "前次大小", "Earlier size",
+                               in[growth::vdt_first]);
     }
-    if (!growth_size_fine(earlier.value(), in.vdt_unit)) {
-        return range_failure(&ErrorTexts::earlier_size_out_of_range, "前次大小", "Earlier size",
-                             "200 mm");
+    if (!growth_size_fine(earlier.value(), in[growth::vdt_unit])) {
+        return range_failure(text_of<growth_texts, &GrowthTexts::earlier_size_out_of_range>,
+                             "前次大小", "Earlier size", "200 mm");
     }
-    const Reading<double> later = read_decimal(in.vdt_second);
+    const Reading<double> later = read_decimal(in[growth::vdt_second]);
     if (!later.ok()) {
         PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(
-            later.message(), with_line_breaks_as_spaces(in.vdt_second)));
-        return reading_failure(later.message(), "本次大小", "Later size", in.vdt_second);
+            later.message(), with_line_breaks_as_spaces(in[growth::vdt_second])));
+        return reading_failure(later.message(), "本次大小", "Later size", in[growth::vdt_second]);
     }
-    if (!growth_size_fine(later.value(), in.vdt_unit)) {
-        return range_failure(&ErrorTexts::later_size_out_of_range, "本次大小", "Later size",
-                             "200 mm");
+    if (!growth_size_fine(later.value(), in[growth::vdt_unit])) {
+        return range_failure(text_of<growth_texts, &GrowthTexts::later_size_out_of_range>,
+                             "本次大小", "Later size", "200 mm");
     }
     // A change of volume beyond every double counts against the earlier size.
-    const double earlier_mm3 = growth_volume_mm3(earlier.value(), in.vdt_unit);
-    const double later_mm3 = growth_volume_mm3(later.value(), in.vdt_unit);
+    const double earlier_mm3 = growth_volume_mm3(earlier.value(), in[growth::vdt_unit]);
+    const double later_mm3 = growth_volume_mm3(later.value(), in[growth::vdt_unit]);
     if (!std::isfinite(((later_mm3 - earlier_mm3) / earlier_mm3) * 100.0)) {
-        return range_failure(&ErrorTexts::earlier_size_out_of_range, "前次大小", "Earlier size",
-                             "200 mm");
+        return range_failure(text_of<growth_texts, &GrowthTexts::earlier_size_out_of_range>,
+                             "前次大小", "Earlier size", "200 mm");
     }
-    const Reading<long long> days = read_whole_number(in.vdt_days);
+    const Reading<long long> days = read_whole_number(in[growth::vdt_days]);
     if (!days.ok()) {
-        return reading_failure(days.message(), "間隔天數", "Interval in days", in.vdt_days);
+        return reading_failure(days.message(), "間隔天數", "Interval in days",
+                               in[growth::vdt_days]);
     }
     if (days.value() < 1 || days.value() > 3650) {
-        return range_failure(&ErrorTexts::interval_out_of_range, "間隔天數", "Interval in days",
-                             "3650");
+        return range_failure(text_of<growth_texts, &GrowthTexts::interval_out_of_range>, "間隔天數",
+                             "Interval in days", "3650");
     }
     return std::nullopt;
 }
@@ -459,73 +476,73 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CalculationOutcome outcome = calculate(in, size_mm_from(in));
     PELMIRA_FUZZ_CHECK(!outcome.valueless_by_exception());
 
-    const Reading<double> age = read_decimal(in.age);
+    const Reading<double> age = read_decimal(in[field::age]);
     const bool age_fine = age.ok() && within(age.value(), 120.0);
     const Reading<double> size_mm = size_mm_from(in);
     const bool size_fine = size_mm.ok() && within(size_mm.value(), 200.0);
-    const Reading<long long> count = read_whole_number(in.count);
+    const Reading<long long> count = read_whole_number(in[field::count]);
     const bool count_fine = count.ok() && count.value() > 0 && count.value() <= 100;
     const bool brock_fine = age_fine && size_fine && count_fine;
     const bool model_fails = brock_fine && size_mm.value() / 10.0 == 0.0;
-    const bool growth_given =
-        !is_blank(in.vdt_first) || !is_blank(in.vdt_second) || !is_blank(in.vdt_days);
-    // The steps after the Brock estimate read their choices first: a code outside its list stops
-    // the action, the uptake's before the growth unit's; the growth unit only once the growth
-    // step is due.
-    const bool uptake_listed = in.uptake == "not-done" || in.uptake == "absent" ||
-                               in.uptake == "faint" || in.uptake == "moderate" ||
-                               in.uptake == "intense";
-    const bool unit_listed = !growth_given || in.vdt_unit == "mm" || in.vdt_unit == "cm" ||
-                             in.vdt_unit == "mm³" || in.vdt_unit == "cm³";
+    const bool growth_given = !is_blank(in[growth::vdt_first]) ||
+                              !is_blank(in[growth::vdt_second]) || !is_blank(in[growth::vdt_days]);
+    // The steps after the Brock estimate read their choices first, in the list's order: a code
+    // outside its list stops the action, the uptake's before the growth unit's; the growth unit
+    // only once the growth step is due.
+    static_assert(step_index(&kHerderStep) < step_index(&kGrowthStep) &&
+                  step_index(&kGrowthStep) < step_index(&kFleischnerStep));
+    const bool uptake_listed = listed(in, herder::uptake);
+    const bool unit_listed = !growth_given || listed(in, growth::vdt_unit);
     const bool codes_listed = uptake_listed && unit_listed;
     // The follow-up's risk is read last, after the growth entries.
-    const bool risk_listed = in.fleischner_risk == "unspecified" || in.fleischner_risk == "low" ||
-                             in.fleischner_risk == "high";
+    const bool risk_listed = listed(in, fleischner::risk);
     const std::optional<ExpectedError> growth_failure =
         brock_fine && !model_fails && codes_listed && growth_given ? growth_error(in)
                                                                    : std::nullopt;
 
     // Every text the action writes is well-formed where the texts it repeats are.
     const bool typed_utf8 =
-        is_valid_utf8(in.age) && is_valid_utf8(in.size) && is_valid_utf8(in.volume) &&
-        is_valid_utf8(in.count) && is_valid_utf8(in.type) && is_valid_utf8(in.volume_unit) &&
-        is_valid_utf8(in.vdt_first) && is_valid_utf8(in.vdt_second) && is_valid_utf8(in.vdt_days);
+        is_valid_utf8(in[field::age]) && is_valid_utf8(in[field::size]) &&
+        is_valid_utf8(in[field::volume]) && is_valid_utf8(in[field::count]) &&
+        is_valid_utf8(in[field::type]) && is_valid_utf8(in[field::volume_unit]) &&
+        is_valid_utf8(in[growth::vdt_first]) && is_valid_utf8(in[growth::vdt_second]) &&
+        is_valid_utf8(in[growth::vdt_days]);
 
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         PELMIRA_FUZZ_CHECK(!typed_utf8 || is_valid_utf8(error->message));
         // The first failing check, and only that one: the Brock fields, then the growth entries.
         // The size is the diameter's, or in any other mode the volume's, checked by its
         // equivalent diameter.
-        const bool by_diameter = in.size_mode == "diameter";
+        const bool by_diameter = in[field::size_mode] == "diameter";
         const std::string_view zh_size = by_diameter ? "結節直徑" : "結節體積";
         const std::string_view en_size = by_diameter ? "Nodule diameter" : "Nodule volume";
         if (!age.ok()) {
-            PELMIRA_FUZZ_CHECK(
-                worded_as(error->message, reading_failure(age.message(), "年齡", "Age", in.age)));
-        } else if (!age_fine) {
-            PELMIRA_FUZZ_CHECK(
-                worded_as(error->message,
-                          range_failure(&ErrorTexts::age_out_of_range, "年齡", "Age", "120")));
-        } else if (!size_mm.ok()) {
-            const std::string& field = by_diameter ? in.size : in.volume;
             PELMIRA_FUZZ_CHECK(worded_as(
-                error->message, reading_failure(size_mm.message(), zh_size, en_size, field)));
-            PELMIRA_FUZZ_CHECK(
-                pelmira::fuzz::repeats_start_of(error->message, with_line_breaks_as_spaces(field)));
-        } else if (!size_fine) {
+                error->message, reading_failure(age.message(), "年齡", "Age", in[field::age])));
+        } else if (!age_fine) {
             PELMIRA_FUZZ_CHECK(worded_as(
                 error->message,
-                range_failure(&ErrorTexts::diameter_out_of_range, zh_size, en_size, "200 mm")));
+                range_failure(error_text<&ErrorTexts::age_out_of_range>, "年齡", "Age", "120")));
+        } else if (!size_mm.ok()) {
+            const std::string_view typed = by_diameter ? in[field::size] : in[field::volume];
+            PELMIRA_FUZZ_CHECK(worded_as(
+                error->message, reading_failure(size_mm.message(), zh_size, en_size, typed)));
+            PELMIRA_FUZZ_CHECK(
+                pelmira::fuzz::repeats_start_of(error->message, with_line_breaks_as_spaces(typed)));
+        } else if (!size_fine) {
+            PELMIRA_FUZZ_CHECK(worded_as(
+                error->message, range_failure(error_text<&ErrorTexts::diameter_out_of_range>,
+                                              zh_size, en_size, "200 mm")));
             PELMIRA_FUZZ_CHECK((error->message.find("等效直徑") == std::string::npos) ==
                                by_diameter);
         } else if (!count.ok()) {
-            PELMIRA_FUZZ_CHECK(
-                worded_as(error->message,
-                          reading_failure(count.message(), "結節數量", "Nodule count", in.count)));
-        } else if (!count_fine) {
             PELMIRA_FUZZ_CHECK(worded_as(
                 error->message,
-                range_failure(&ErrorTexts::count_out_of_range, "結節數量", "Nodule count", "100")));
+                reading_failure(count.message(), "結節數量", "Nodule count", in[field::count])));
+        } else if (!count_fine) {
+            PELMIRA_FUZZ_CHECK(
+                worded_as(error->message, range_failure(error_text<&ErrorTexts::count_out_of_range>,
+                                                        "結節數量", "Nodule count", "100")));
         } else {
             // A growth error only after valid Brock inputs, a model that gave a result and listed
             // codes.
@@ -543,76 +560,76 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto* unknown = std::get_if<UnknownCode>(&outcome)) {
         PELMIRA_FUZZ_CHECK(!model_fails && (!codes_listed || (!growth_failure && !risk_listed)));
-        PELMIRA_FUZZ_CHECK(unknown->code == (!uptake_listed ? in.uptake
-                                             : !unit_listed ? in.vdt_unit
-                                                            : in.fleischner_risk));
+        PELMIRA_FUZZ_CHECK(unknown->code == (!uptake_listed ? in[herder::uptake]
+                                             : !unit_listed ? in[growth::vdt_unit]
+                                                            : in[fleischner::risk]));
         return 0;
     }
     PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && risk_listed && !growth_failure);
 
     const auto& result = std::get<CalculationResult>(outcome);
-    const double pct_zh = shown_percentage(result.zh.of(Step::brock).result, "惡性風險估計：");
+    const double pct_zh = shown_percentage(result.zh.of(&kBrockStep).result, "惡性風險估計：");
     const double pct_en =
-        shown_percentage(result.en.of(Step::brock).result, "Estimated malignancy risk: ");
+        shown_percentage(result.en.of(&kBrockStep).result, "Estimated malignancy risk: ");
     PELMIRA_FUZZ_CHECK(pct_zh >= 0.0 && pct_zh <= 100.0);
     PELMIRA_FUZZ_CHECK(pct_en == pct_zh);
     const RiskBand band = band_of_shown(pct_en);
-    PELMIRA_FUZZ_CHECK(result.zh.of(Step::brock).advice == brock_advice_line(Language::zh, band));
-    PELMIRA_FUZZ_CHECK(result.en.of(Step::brock).advice == brock_advice_line(Language::en, band));
+    PELMIRA_FUZZ_CHECK(result.zh.of(&kBrockStep).advice == brock_advice_line(Language::zh, band));
+    PELMIRA_FUZZ_CHECK(result.en.of(&kBrockStep).advice == brock_advice_line(Language::en, band));
 
     // The detail line repeats the count as a plain whole number and ends with the log-odds and
     // the probability in four decimals. The type and unit texts are shown as typed, so the
     // model's numbers are looked for after the last line break.
     const std::string count_text = std::to_string(count.value());
-    const std::string& zh_detail = result.zh.of(Step::brock).detail;
-    const std::string& en_detail = result.en.of(Step::brock).detail;
+    const std::string& zh_detail = result.zh.of(&kBrockStep).detail;
+    const std::string& en_detail = result.en.of(&kBrockStep).detail;
     PELMIRA_FUZZ_CHECK(zh_detail.find("；結節數 " + count_text + "；") != std::string::npos);
     PELMIRA_FUZZ_CHECK(en_detail.find("; Count " + count_text + "; ") != std::string::npos);
     PELMIRA_FUZZ_CHECK(model_numbers_end(zh_detail, "，機率 p = "));
     PELMIRA_FUZZ_CHECK(model_numbers_end(en_detail, ", p = "));
-    if (in.size_mode == "volume") {
+    if (in[field::size_mode] == "volume") {
         PELMIRA_FUZZ_CHECK(en_detail.find(" (from volume ") != std::string::npos);
     }
     if (typed_utf8) {
-        PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::brock)) &&
-                           valid_utf8(result.en.of(Step::brock)));
+        PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(&kBrockStep)) &&
+                           valid_utf8(result.en.of(&kBrockStep)));
     }
     // The follow-up's lines come with the Brock lines, always.
-    PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::fleischner)) &&
-                       none_empty(result.en.of(Step::fleischner)));
+    PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(&kFleischnerStep)) &&
+                       none_empty(result.en.of(&kFleischnerStep)));
     // The pathway's lines repeat no typed text but the growth entries, which read as numbers and
     // so are well-formed: always well-formed.
-    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::herder)) &&
-                       valid_utf8(result.en.of(Step::herder)));
-    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::growth)) &&
-                       valid_utf8(result.en.of(Step::growth)));
-    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(Step::fleischner)) &&
-                       valid_utf8(result.en.of(Step::fleischner)));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(&kHerderStep)) &&
+                       valid_utf8(result.en.of(&kHerderStep)));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(&kGrowthStep)) &&
+                       valid_utf8(result.en.of(&kGrowthStep)));
+    PELMIRA_FUZZ_CHECK(valid_utf8(result.zh.of(&kFleischnerStep)) &&
+                       valid_utf8(result.en.of(&kFleischnerStep)));
 
     // After PET-CT: lines only for one of the four uptake codes, the same figure on both pages.
-    if (in.uptake != "not-done") {
-        PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::herder)) &&
-                           none_empty(result.en.of(Step::herder)));
+    if (in[herder::uptake] != "not-done") {
+        PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(&kHerderStep)) &&
+                           none_empty(result.en.of(&kHerderStep)));
         const double herder_zh =
-            check_herder(Language::zh, kZhLines, result.zh.of(Step::herder), in);
+            check_herder(Language::zh, kZhLines, result.zh.of(&kHerderStep), in);
         const double herder_en =
-            check_herder(Language::en, kEnLines, result.en.of(Step::herder), in);
+            check_herder(Language::en, kEnLines, result.en.of(&kHerderStep), in);
         PELMIRA_FUZZ_CHECK(herder_zh == herder_en);
     } else {
-        PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(Step::herder)) &&
-                           all_empty(result.en.of(Step::herder)));
+        PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(&kHerderStep)) &&
+                           all_empty(result.en.of(&kHerderStep)));
     }
 
     // Growth: lines only when an entry is filled in, the same figures on both pages.
     if (growth_given) {
-        PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(Step::growth)) &&
-                           none_empty(result.en.of(Step::growth)));
-        const ShownGrowth zh = check_growth(Language::zh, kZhLines, result.zh.of(Step::growth), in);
-        const ShownGrowth en = check_growth(Language::en, kEnLines, result.en.of(Step::growth), in);
+        PELMIRA_FUZZ_CHECK(none_empty(result.zh.of(&kGrowthStep)) &&
+                           none_empty(result.en.of(&kGrowthStep)));
+        const ShownGrowth zh = check_growth(Language::zh, kZhLines, result.zh.of(&kGrowthStep), in);
+        const ShownGrowth en = check_growth(Language::en, kEnLines, result.en.of(&kGrowthStep), in);
         PELMIRA_FUZZ_CHECK(zh.doubling_days == en.doubling_days && zh.change_pct == en.change_pct);
     } else {
-        PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(Step::growth)) &&
-                           all_empty(result.en.of(Step::growth)));
+        PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(&kGrowthStep)) &&
+                           all_empty(result.en.of(&kGrowthStep)));
     }
     return 0;
 }

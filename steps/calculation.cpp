@@ -1,7 +1,7 @@
-#include "calculation/calculation.h"
+#include "steps/calculation.h"
 
 #include "calculation/nodule_record.h"
-#include "calculation/step_list.h"
+#include "steps/step_list.h"
 
 namespace pelmira {
 
@@ -26,11 +26,11 @@ CalculationOutcome calculate(const FormInputs& form, const Reading<double>& size
     }
     const NoduleRecord& nodule = std::get<NoduleRecord>(record);
     CalculationResult result;
-    for (const StepDefinition& step : kStepList) {
-        StepOutcome outcome = step.run(form, nodule);
+    for (const Step step : kSteps) {
+        StepOutcome outcome = step->run(form, nodule);
         if (auto* lines = std::get_if<StepResult>(&outcome)) {
-            add_page(result.zh, step.step, std::move(lines->zh));
-            add_page(result.en, step.step, std::move(lines->en));
+            add_page(result.zh, step, std::move(lines->zh));
+            add_page(result.en, step, std::move(lines->en));
         } else if (auto* error = std::get_if<InputError>(&outcome)) {
             return std::move(*error);
         } else if (auto* unknown = std::get_if<UnknownCode>(&outcome)) {

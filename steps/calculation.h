@@ -12,6 +12,7 @@
 #include "calculation/recorded_inputs.h"
 #include "calculation/step.h"
 #include "model/number_reading.h"
+#include "steps/step_list.h"
 #include "text/language.h"
 
 namespace pelmira {

@@ -1,39 +1,38 @@
-// The steps that Calculate takes, in the order of the page: each with the function that reads its
-// own inputs from the form (besides the nodule record, which every step takes), runs its model
-// and words its lines.
+// The clinical steps, in the order of the page: the one place that names them. Calculate takes
+// them in this order; the form shows their sections, and the record their lines, in it.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
 
-#include "calculation/brock_step.h"
-#include "calculation/fleischner_step.h"
-#include "calculation/form_inputs.h"
-#include "calculation/growth_step.h"
-#include "calculation/herder_step.h"
+#include "calculation/form_fields.h"
 #include "calculation/step.h"
+#include "steps/brock/brock_step.h"
+#include "steps/fleischner/fleischner_step.h"
+#include "steps/growth/growth_step.h"
+#include "steps/herder/herder_step.h"
+#include "text/language.h"
 
 namespace pelmira {
 
-struct StepDefinition {
-    Step step;
-    StepOutcome (*run)(const FormInputs& form, const NoduleRecord& nodule);
-};
+inline constexpr std::array kSteps{&kBrockStep, &kHerderStep, &kGrowthStep, &kFleischnerStep};
+inline constexpr std::size_t kStepCount = kSteps.size();
 
-inline constexpr std::array<StepDefinition, kStepCount> kStepList{{
-    {Step::brock, run_brock_step},
-    {Step::herder, run_herder_step},
-    {Step::growth, run_growth_step},
-    {Step::fleischner, run_fleischner_step},
-}};
-
-// Every step once, in the page's order.
-static_assert([] {
-    for (std::size_t i = 0; i < kStepCount; ++i) {
-        if (kStepList[i].step != kSteps[i]) {
-            return false;
-        }
+// The place of a step in the list.
+constexpr std::size_t step_index(Step step) {
+    std::size_t index = 0;
+    while (index < kStepCount && kSteps[index] != step) {
+        ++index;
     }
-    return true;
-}());
+    return index;
+}
+
+// Every field of the form, in form order: the nodule record's, then each step's own.
+std::vector<FormField> form_fields();
+
+// The footer's line of sources in the language: the first step's, then the further steps'.
+std::string sources_line(Language language);
 
 }  // namespace pelmira

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "calculation/calculation.h"
 #include "calculation/form_inputs.h"
 #include "calculation/nodule_record.h"
+#include "steps/calculation.h"
 
 // The window's defaults with `change` made to them.
 inline pelmira::FormInputs with(const std::function<void(pelmira::FormInputs&)>& change) {

@@ -232,9 +232,9 @@ void TestApp::unit_lists_carry_their_codes() {
     QFETCH(QString, name);
     QFETCH(int, field);
     QFETCH(QStringList, codes);
-    const std::array<std::string FormInputs::*, 3> fields{
-        &FormInputs::size_unit, &FormInputs::volume_unit, &FormInputs::vdt_unit};
-    TextVar& var = app->state().var_of(fields[field]);
+    const std::array<const TextField*, 3> fields{&field::size_unit, &field::volume_unit,
+                                                 &growth::vdt_unit};
+    TextVar& var = app->state().var(*fields[field]);
     auto* list = find_on<QComboBox>(this->page(page), name);
     QVERIFY(list);
     // Each item holds its code as data, which the input state takes, never the item's text.

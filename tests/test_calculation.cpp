@@ -10,11 +10,11 @@
 #include <optional>
 #include <span>
 
-#include "calculation/brock_step.h"
-#include "calculation/calculation.h"
-#include "calculation/growth_step.h"
-#include "calculation/herder_step.h"
 #include "calculation_test_helpers.h"
+#include "steps/brock/brock_step.h"
+#include "steps/calculation.h"
+#include "steps/growth/growth_step.h"
+#include "steps/herder/herder_step.h"
 
 using namespace pelmira;
 
@@ -83,12 +83,13 @@ QString out_of_range(const FieldNames& field, const QString& first_line) {
 }
 
 // The growth entries filled in: earlier and later size in one unit, days between the scans.
-FormInputs growth(const char* earlier, const char* later, const char* unit, const char* days) {
+FormInputs growth_entries(const char* earlier, const char* later, const char* unit,
+                          const char* days) {
     return with([=](FormInputs& in) {
-        in.vdt_first = earlier;
-        in.vdt_second = later;
-        in.vdt_unit = unit;
-        in.vdt_days = days;
+        in[growth::vdt_first] = earlier;
+        in[growth::vdt_second] = later;
+        in[growth::vdt_unit] = unit;
+        in[growth::vdt_days] = days;
     });
 }
 
@@ -123,7 +124,7 @@ QString converted_part(const QString& value) {
 
 QString res(const CalculationOutcome& outcome, Language language) {
     const auto& result = std::get<CalculationResult>(outcome);
-    return QString::fromStdString(result.in(language).of(Step::brock).result);
+    return QString::fromStdString(result.in(language).of(&kBrockStep).result);
 }
 
 }  // namespace
@@ -177,19 +178,19 @@ private slots:
 void TestCalculation::default_inputs_word_every_text() {
     const auto outcome = calculate_form(FormInputs{});
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(QString::fromStdString(r.zh.of(Step::brock).result),
+    QCOMPARE(QString::fromStdString(r.zh.of(&kBrockStep).result),
              QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(QString::fromStdString(r.en.of(Step::brock).result),
+    QCOMPARE(QString::fromStdString(r.en.of(&kBrockStep).result),
              QStringLiteral("Estimated malignancy risk: 1.62%"));
-    QCOMPARE(QString::fromStdString(r.zh.of(Step::brock).advice),
+    QCOMPARE(QString::fromStdString(r.zh.of(&kBrockStep).advice),
              QStringLiteral("BTS：低風險（<10%）。通常建議 CT 追蹤監測。"));
-    QCOMPARE(QString::fromStdString(r.en.of(Step::brock).advice),
+    QCOMPARE(QString::fromStdString(r.en.of(&kBrockStep).advice),
              QStringLiteral("BTS: Low risk (<10%). CT surveillance is usually recommended."));
     QCOMPARE(
-        QString::fromStdString(r.zh.of(Step::brock).detail),
+        QString::fromStdString(r.zh.of(&kBrockStep).detail),
         QStringLiteral("年齡 60 歲；性別 男；家族史 無；肺氣腫 無；大小 8.0 mm 直徑；型態 實性；"
                        "上葉 否；結節數 1；棘狀 無。\nlog-odds = -4.1054，機率 p = 0.0162"));
-    QCOMPARE(QString::fromStdString(r.en.of(Step::brock).detail),
+    QCOMPARE(QString::fromStdString(r.en.of(&kBrockStep).detail),
              QStringLiteral("Age 60; Sex Male; Family history No; Emphysema No; Size 8.0 mm "
                             "diameter; Type Solid; Upper lobe No; Count 1; Spiculation No.\n"
                             "log-odds = -4.1054, p = 0.0162"));
@@ -197,17 +198,17 @@ void TestCalculation::default_inputs_word_every_text() {
 
 void TestCalculation::volume_mode_words_the_volume() {
     const auto outcome = calculate_form(with([](FormInputs& in) {
-        in.size_mode = "volume";
-        in.size = "not read in volume mode";
-        in.volume = "1";
-        in.volume_unit = "cm³";
+        in[field::size_mode] = "volume";
+        in[field::size] = "not read in volume mode";
+        in[field::volume] = "1";
+        in[field::volume_unit] = "cm³";
     }));
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(QString::fromStdString(r.en.of(Step::brock).result),
+    QCOMPARE(QString::fromStdString(r.en.of(&kBrockStep).result),
              QStringLiteral("Estimated malignancy risk: 5.12%"));
-    QVERIFY(QString::fromStdString(r.zh.of(Step::brock).detail)
+    QVERIFY(QString::fromStdString(r.zh.of(&kBrockStep).detail)
                 .contains(QStringLiteral("；大小 12.4 mm 直徑（由體積 1 cm³ 換算）；")));
-    QVERIFY(QString::fromStdString(r.en.of(Step::brock).detail)
+    QVERIFY(QString::fromStdString(r.en.of(&kBrockStep).detail)
                 .contains(QStringLiteral("; Size 12.4 mm diameter (from volume 1 cm³); ")));
 }
 
@@ -215,33 +216,34 @@ void TestCalculation::results_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::addColumn<QString>("english_result");
     QTest::newRow("9.9995 shows 10.00") << with([](FormInputs& in) {
-        in.age = "61";
-        in.size = "18";
-        in.type = "nonsolid";
+        in[field::age] = "61";
+        in[field::size] = "18";
+        in[field::type] = "nonsolid";
     }) << "Estimated malignancy risk: 10.00%";
     QTest::newRow("70.003 shows 70.00") << with([](FormInputs& in) {
-        in.age = "89";
-        in.sex = "female";
-        in.size = "35";
-        in.type = "part-solid";
+        in[field::age] = "89";
+        in[field::sex] = "female";
+        in[field::size] = "35";
+        in[field::type] = "part-solid";
     }) << "Estimated malignancy risk: 70.00%";
-    QTest::newRow("age 120 passes")
-        << with([](FormInputs& in) { in.age = "120"; }) << "Estimated malignancy risk: 8.44%";
-    QTest::newRow("age with blanks")
-        << with([](FormInputs& in) { in.age = " 60 "; }) << "Estimated malignancy risk: 1.62%";
+    QTest::newRow("age 120 passes") << with([](FormInputs& in) { in[field::age] = "120"; })
+                                    << "Estimated malignancy risk: 8.44%";
+    QTest::newRow("age with blanks") << with([](FormInputs& in) { in[field::age] = " 60 "; })
+                                     << "Estimated malignancy risk: 1.62%";
     QTest::newRow("age in full-width digits")
-        << with([](FormInputs& in) { in.age = "６０"; }) << "Estimated malignancy risk: 1.62%";
+        << with([](FormInputs& in) { in[field::age] = "６０"; })
+        << "Estimated malignancy risk: 1.62%";
     QTest::newRow("0.8 cm is 8 mm") << with([](FormInputs& in) {
-        in.size = "0.8";
-        in.size_unit = "cm";
+        in[field::size] = "0.8";
+        in[field::size_unit] = "cm";
     }) << "Estimated malignancy risk: 1.62%";
     QTest::newRow("20 cm passes") << with([](FormInputs& in) {
-        in.size = "20";
-        in.size_unit = "cm";
+        in[field::size] = "20";
+        in[field::size_unit] = "cm";
     }) << "Estimated malignancy risk: 67.07%";
-    QTest::newRow("count +03") << with([](FormInputs& in) { in.count = "+03"; })
+    QTest::newRow("count +03") << with([](FormInputs& in) { in[field::count] = "+03"; })
                                << "Estimated malignancy risk: 1.38%";
-    QTest::newRow("1e-300 mm") << with([](FormInputs& in) { in.size = "1e-300"; })
+    QTest::newRow("1e-300 mm") << with([](FormInputs& in) { in[field::size] = "1e-300"; })
                                << "Estimated malignancy risk: 0.00%";
 }
 
@@ -261,15 +263,17 @@ void TestCalculation::input_errors_data() {
     const QString size = out_of_range(kDiameterField, diameter_range);
     const QString volume = out_of_range(kVolumeField, diameter_range);
     const QString count = out_of_range(kCountField, QStringLiteral("結節數量/ Count out of range"));
-    const auto set_age = [](const char* a) { return with([a](FormInputs& in) { in.age = a; }); };
+    const auto set_age = [](const char* a) {
+        return with([a](FormInputs& in) { in[field::age] = a; });
+    };
     const auto set_count = [](const char* c) {
-        return with([c](FormInputs& in) { in.count = c; });
+        return with([c](FormInputs& in) { in[field::count] = c; });
     };
     const auto set_volume = [](const char* v, const char* unit) {
         return with([v, unit](FormInputs& in) {
-            in.size_mode = "volume";
-            in.volume = v;
-            in.volume_unit = unit;
+            in[field::size_mode] = "volume";
+            in[field::volume] = v;
+            in[field::volume_unit] = unit;
         });
     };
     QTest::newRow("age 0") << set_age("0") << age;
@@ -282,13 +286,13 @@ void TestCalculation::input_errors_data() {
     // A typed line break never adds a line to the message.
     QTest::newRow("age with line breaks")
         << set_age("6\n0\r\u2028\u2029") << unread(kAgeField, not_number("6 0   "));
-    QTest::newRow("diameter 0") << with([](FormInputs& in) { in.size = "0"; }) << size;
-    QTest::newRow("diameter nan") << with([](FormInputs& in) { in.size = "NaN"; }) << size;
+    QTest::newRow("diameter 0") << with([](FormInputs& in) { in[field::size] = "0"; }) << size;
+    QTest::newRow("diameter nan") << with([](FormInputs& in) { in[field::size] = "NaN"; }) << size;
     QTest::newRow("20.1 cm") << with([](FormInputs& in) {
-        in.size = "20.1";
-        in.size_unit = "cm";
+        in[field::size] = "20.1";
+        in[field::size_unit] = "cm";
     }) << size;
-    QTest::newRow("diameter text") << with([](FormInputs& in) { in.size = "8mm"; })
+    QTest::newRow("diameter text") << with([](FormInputs& in) { in[field::size] = "8mm"; })
                                    << unread(kDiameterField, not_number("8mm"));
     QTest::newRow("empty volume") << set_volume("", "mm³")
                                   << unread_blank(kVolumeField, not_number(""));
@@ -300,8 +304,8 @@ void TestCalculation::input_errors_data() {
     QTest::newRow("volume inf") << set_volume("inf", "mm³") << volume;
     // A size mode outside the codes reads the volume too.
     QTest::newRow("volume 0, mode outside the codes") << with([](FormInputs& in) {
-        in.size_mode = "Volume";
-        in.volume = "0";
+        in[field::size_mode] = "Volume";
+        in[field::volume] = "0";
     }) << volume;
     QTest::newRow("count blank") << set_count(" ") << unread_blank(kCountField, not_whole(" "));
     QTest::newRow("count 2.0") << set_count("2.0") << unread(kCountField, not_whole("2.0"));
@@ -312,12 +316,12 @@ void TestCalculation::input_errors_data() {
     QTest::newRow("count of minus thirty digits")
         << set_count("-123456789012345678901234567890") << count;
     QTest::newRow("bad age and bad count") << with([](FormInputs& in) {
-        in.age = "200";
-        in.count = "x";
+        in[field::age] = "200";
+        in[field::count] = "x";
     }) << age;
     QTest::newRow("bad size and bad count") << with([](FormInputs& in) {
-        in.size = "";
-        in.count = "0";
+        in[field::size] = "";
+        in[field::count] = "0";
     }) << unread_blank(kDiameterField, not_number(""));
 }
 
@@ -337,24 +341,24 @@ void TestCalculation::error_messages_in_full() {
         const auto* error = std::get_if<InputError>(&outcome);
         return error ? QString::fromStdString(error->message) : QString();
     };
-    QCOMPARE(message(growth("8", "", "mm", "30")),
+    QCOMPARE(message(growth_entries("8", "", "mm", "30")),
              QStringLiteral("本次大小：必填 / Later size: required\n"
                             "不是有效的數字：「」/ Not a valid number: \"\"\n"
                             "欄位：本次大小 / Field: Later size"));
     QCOMPARE(
-        message(with([](FormInputs& in) { in.age = "130"; })),
+        message(with([](FormInputs& in) { in[field::age] = "130"; })),
         QStringLiteral("年齡/ Age out of range\n"
                        "欄位：年齡（須大於 0，至多 120） / Field: Age (more than 0, at most 120)"));
     QCOMPARE(message(with([](FormInputs& in) {
-                 in.size_mode = "volume";
-                 in.volume = "5000";
-                 in.volume_unit = "cm³";
+                 in[field::size_mode] = "volume";
+                 in[field::volume] = "5000";
+                 in[field::volume_unit] = "cm³";
              })),
              QStringLiteral("直徑（mm）/ Diameter out of range\n"
                             "欄位：結節體積（等效直徑須大於 0 mm，至多 200 mm） / Field: Nodule "
                             "volume (equivalent diameter more than 0 mm, at most 200 mm)"));
     QCOMPARE(
-        message(growth("8", "10", "mm", "3651")),
+        message(growth_entries("8", "10", "mm", "3651")),
         QStringLiteral("間隔天數/ Interval out of range\n"
                        "欄位：間隔天數（須為整數，至少 1，至多 3650） / Field: Interval in days "
                        "(a whole number, at least 1, at most 3650)"));
@@ -362,7 +366,7 @@ void TestCalculation::error_messages_in_full() {
 
 void TestCalculation::model_failure_is_not_an_input_error() {
     // 5e-324 mm passes the range check, but its tenth underflows to zero.
-    const auto outcome = calculate_form(with([](FormInputs& in) { in.size = "5e-324"; }));
+    const auto outcome = calculate_form(with([](FormInputs& in) { in[field::size] = "5e-324"; }));
     QVERIFY(std::holds_alternative<ModelFailure>(outcome));
 }
 
@@ -403,39 +407,39 @@ void TestCalculation::detail_words_data() {
     QTest::addColumn<QStringList>("zh_parts");
     QTest::addColumn<QStringList>("en_parts");
     QTest::newRow("every flag and part-solid") << with([](FormInputs& in) {
-        in.sex = "female";
-        in.family_history = in.emphysema = in.upper_lobe = in.spiculation = true;
-        in.type = "part-solid";
-        in.age = "62.5";
+        in[field::sex] = "female";
+        in[field::family_history] = in[field::emphysema] = in[field::upper_lobe] = in[field::spiculation] = true;
+        in[field::type] = "part-solid";
+        in[field::age] = "62.5";
     }) << QStringList{"年齡 62 歲；性別 女；家族史 有；肺氣腫 有；大小 8.0 mm 直徑；型態 部份實性；"
                       "上葉 是；結節數 1；棘狀 有。\n"}
        << QStringList{"Age 62; Sex Female; Family history Yes; Emphysema Yes; Size 8.0 mm "
                       "diameter; Type Part-solid; Upper lobe Yes; Count 1; Spiculation Yes.\n"};
     QTest::newRow("nonsolid, age rounds to even")
         << with([](FormInputs& in) {
-               in.type = "nonsolid";
-               in.age = "63.5";
+               in[field::type] = "nonsolid";
+               in[field::age] = "63.5";
            })
         << QStringList{"年齡 64 歲；", "；型態 非實性/毛玻璃；"}
         << QStringList{"Age 64; ", "; Type Nonsolid / ground-glass; "};
     QTest::newRow("unknown type shown unchanged")
-        << with([](FormInputs& in) { in.type = "Solid?"; }) << QStringList{"；型態 Solid?；"}
-        << QStringList{"; Type Solid?; "};
+        << with([](FormInputs& in) { in[field::type] = "Solid?"; })
+        << QStringList{"；型態 Solid?；"} << QStringList{"; Type Solid?; "};
     QTest::newRow("volume in general notation") << with([](FormInputs& in) {
-        in.size_mode = "volume";
-        in.volume = "1234567";
+        in[field::size_mode] = "volume";
+        in[field::volume] = "1234567";
     }) << QStringList{"（由體積 1.23457e+06 mm³ 換算）；"}
                                                 << QStringList{" (from volume 1.23457e+06 mm³); "};
     QTest::newRow("volume of a ball of 8 mm")
         << with([](FormInputs& in) {
-               in.size_mode = "volume";
-               in.volume = "268.082573";
+               in[field::size_mode] = "volume";
+               in[field::volume] = "268.082573";
            })
         << QStringList{"；大小 8.0 mm 直徑（由體積 268.083 mm³ 換算）；"}
         << QStringList{"; Size 8.0 mm diameter (from volume 268.083 mm³); "};
     QTest::newRow("tiny volume in exponent form") << with([](FormInputs& in) {
-        in.size_mode = "volume";
-        in.volume = "0.00005";
+        in[field::size_mode] = "volume";
+        in[field::volume] = "0.00005";
     }) << QStringList{"（由體積 5e-05 mm³ 換算）"} << QStringList{" (from volume 5e-05 mm³)"};
 }
 
@@ -445,8 +449,8 @@ void TestCalculation::detail_words() {
     QFETCH(QStringList, en_parts);
     const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
-    const QString zh = QString::fromStdString(r.zh.of(Step::brock).detail);
-    const QString en = QString::fromStdString(r.en.of(Step::brock).detail);
+    const QString zh = QString::fromStdString(r.zh.of(&kBrockStep).detail);
+    const QString en = QString::fromStdString(r.en.of(&kBrockStep).detail);
     for (const QString& part : zh_parts) {
         QVERIFY2(zh.contains(part), qPrintable(zh + " / " + part));
     }
@@ -463,7 +467,7 @@ void TestCalculation::herder_lines_data() {
     QTest::addColumn<QStringList>("zh");
     QTest::addColumn<QStringList>("en");
     QTest::newRow("window defaults, no uptake")
-        << with([](FormInputs& in) { in.uptake = "absent"; })
+        << with([](FormInputs& in) { in[herder::uptake] = "absent"; })
         << QStringList{"PET-CT 後惡性風險（Herder）：0.97%",
                        "Herder：低風險（<10%）。建議 CT 追蹤監測。",
                        "Mayo：吸菸 無；胸腔外癌症病史 無；log-odds = -3.4620，機率 p = 0.0304。\n"
@@ -474,10 +478,11 @@ void TestCalculation::herder_lines_data() {
                        "Herder: FDG uptake absent; log-odds = -4.6267, p = 0.0097"};
     QTest::newRow("every Mayo flag, moderate uptake")
         << with([](FormInputs& in) {
-               in.age = "73.3";
-               in.size = "13.7";
-               in.smoker = in.extrathoracic_cancer = in.spiculation = in.upper_lobe = true;
-               in.uptake = "moderate";
+               in[field::age] = "73.3";
+               in[field::size] = "13.7";
+               in[herder::smoker] = in[herder::extrathoracic_cancer] = in[field::spiculation] =
+                   in[field::upper_lobe] = true;
+               in[herder::uptake] = "moderate";
            })
         << QStringList{"PET-CT 後惡性風險（Herder）：95.34%",
                        "Herder：高風險（>70%）。考慮手術切除或非手術治療（依 MDT 討論）。",
@@ -492,11 +497,11 @@ void TestCalculation::herder_lines_data() {
     // Mayo takes the size in millimetres: 2 cm is 20 mm.
     QTest::newRow("2 cm, cancer, intense uptake")
         << with([](FormInputs& in) {
-               in.age = "55";
-               in.size = "2";
-               in.size_unit = "cm";
-               in.extrathoracic_cancer = true;
-               in.uptake = "intense";
+               in[field::age] = "55";
+               in[field::size] = "2";
+               in[field::size_unit] = "cm";
+               in[herder::extrathoracic_cancer] = true;
+               in[herder::uptake] = "intense";
            })
         << QStringList{"PET-CT 後惡性風險（Herder）：88.17%",
                        "Herder：高風險（>70%）。考慮手術切除或非手術治療（依 MDT 討論）。",
@@ -512,12 +517,12 @@ void TestCalculation::herder_lines_data() {
     // log-odds of -2.1097).
     QTest::newRow("1 cm³ part-solid smoker, faint uptake")
         << with([](FormInputs& in) {
-               in.size_mode = "volume";
-               in.volume = "1";
-               in.volume_unit = "cm³";
-               in.type = "part-solid";
-               in.smoker = true;
-               in.uptake = "faint";
+               in[field::size_mode] = "volume";
+               in[field::volume] = "1";
+               in[field::volume_unit] = "cm³";
+               in[field::type] = "part-solid";
+               in[herder::smoker] = true;
+               in[herder::uptake] = "faint";
            })
         << QStringList{"PET-CT 後惡性風險（Herder）：11.74%",
                        "Herder：中間風險（10–70%）。考慮影像導引切片，依個人風險與意願決定。",
@@ -539,10 +544,10 @@ void TestCalculation::herder_lines() {
     QFETCH(QStringList, en);
     const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(lines(r.zh.of(Step::herder)), zh);
-    QCOMPARE(lines(r.en.of(Step::herder)), en);
-    QCOMPARE(lines(r.zh.of(Step::growth)), kNoLines);
-    QCOMPARE(lines(r.en.of(Step::growth)), kNoLines);
+    QCOMPARE(lines(r.zh.of(&kHerderStep)), zh);
+    QCOMPARE(lines(r.en.of(&kHerderStep)), en);
+    QCOMPARE(lines(r.zh.of(&kGrowthStep)), kNoLines);
+    QCOMPARE(lines(r.en.of(&kGrowthStep)), kNoLines);
 }
 
 void TestCalculation::herder_bands_follow_the_rounded_percentage_data() {
@@ -552,11 +557,11 @@ void TestCalculation::herder_bands_follow_the_rounded_percentage_data() {
     const auto subject = [](const char* age, const char* size, bool spiculated,
                             const char* uptake) {
         return with([=](FormInputs& in) {
-            in.age = age;
-            in.size = size;
-            in.upper_lobe = true;
-            in.spiculation = spiculated;
-            in.uptake = uptake;
+            in[field::age] = age;
+            in[field::size] = size;
+            in[field::upper_lobe] = true;
+            in[field::spiculation] = spiculated;
+            in[herder::uptake] = uptake;
         });
     };
     QTest::newRow("9.9913 shows 9.99")
@@ -589,13 +594,13 @@ void TestCalculation::herder_bands_follow_the_rounded_percentage() {
         "discussion."};
     const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(QString::fromStdString(r.en.of(Step::herder).result), english_result);
-    QCOMPARE(QString::fromStdString(r.zh.of(Step::herder).result),
+    QCOMPARE(QString::fromStdString(r.en.of(&kHerderStep).result), english_result);
+    QCOMPARE(QString::fromStdString(r.zh.of(&kHerderStep).result),
              QString(english_result)
                  .replace("Malignancy risk after PET-CT (Herder): ",
                           QStringLiteral("PET-CT 後惡性風險（Herder）：")));
-    QCOMPARE(QString::fromStdString(r.zh.of(Step::herder).advice), zh_advice.at(band));
-    QCOMPARE(QString::fromStdString(r.en.of(Step::herder).advice), en_advice.at(band));
+    QCOMPARE(QString::fromStdString(r.zh.of(&kHerderStep).advice), zh_advice.at(band));
+    QCOMPARE(QString::fromStdString(r.en.of(&kHerderStep).advice), en_advice.at(band));
 }
 
 void TestCalculation::herder_notes_data() {
@@ -610,10 +615,10 @@ void TestCalculation::herder_notes_data() {
         QStringLiteral("Note: the Mayo model was derived on nodules of 4–30 mm.");
     const auto nodule = [](const char* size, const char* unit, const char* type) {
         return with([=](FormInputs& in) {
-            in.size = size;
-            in.size_unit = unit;
-            in.type = type;
-            in.uptake = "faint";
+            in[field::size] = size;
+            in[field::size_unit] = unit;
+            in[field::type] = type;
+            in[herder::uptake] = "faint";
         });
     };
     QTest::newRow("solid 8 mm") << nodule("8", "mm", "solid") << QStringList{} << QStringList{};
@@ -640,9 +645,9 @@ void TestCalculation::herder_notes_data() {
         << QStringList{en_type, en_size};
     // 1 mm³ is a ball of 1.24 mm.
     QTest::newRow("volume of 1 mm³") << with([](FormInputs& in) {
-        in.size_mode = "volume";
-        in.volume = "1";
-        in.uptake = "intense";
+        in[field::size_mode] = "volume";
+        in[field::volume] = "1";
+        in[herder::uptake] = "intense";
     }) << QStringList{zh_size} << QStringList{en_size};
 }
 
@@ -653,8 +658,8 @@ void TestCalculation::herder_notes() {
     const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
     // The Mayo line and the Herder line come first; the notes follow, one a line.
-    const QStringList zh = QString::fromStdString(r.zh.of(Step::herder).detail).split('\n');
-    const QStringList en = QString::fromStdString(r.en.of(Step::herder).detail).split('\n');
+    const QStringList zh = QString::fromStdString(r.zh.of(&kHerderStep).detail).split('\n');
+    const QStringList en = QString::fromStdString(r.en.of(&kHerderStep).detail).split('\n');
     QVERIFY2(zh.size() >= 2 && zh.at(1).startsWith(QStringLiteral("Herder：")),
              qPrintable(zh.join('|')));
     QVERIFY2(en.size() >= 2 && en.at(1).startsWith("Herder: "), qPrintable(en.join('|')));
@@ -670,36 +675,36 @@ void TestCalculation::no_herder_lines_without_an_uptake_data() {
 void TestCalculation::no_herder_lines_without_an_uptake() {
     QFETCH(QString, uptake);
     const auto outcome = calculate_form(with([&uptake](FormInputs& in) {
-        in.smoker = in.extrathoracic_cancer = true;
-        in.uptake = uptake.toStdString();
+        in[herder::smoker] = in[herder::extrathoracic_cancer] = true;
+        in[herder::uptake] = uptake.toStdString();
     }));
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(QString::fromStdString(r.en.of(Step::brock).result),
+    QCOMPARE(QString::fromStdString(r.en.of(&kBrockStep).result),
              QStringLiteral("Estimated malignancy risk: 1.62%"));
-    QCOMPARE(lines(r.zh.of(Step::herder)), kNoLines);
-    QCOMPARE(lines(r.en.of(Step::herder)), kNoLines);
+    QCOMPARE(lines(r.zh.of(&kHerderStep)), kNoLines);
+    QCOMPARE(lines(r.en.of(&kHerderStep)), kNoLines);
 }
 
 void TestCalculation::later_steps_leave_the_brock_lines_alone() {
     const FormInputs brock_only = with([](FormInputs& in) {
-        in.age = "71";
-        in.size = "14";
-        in.type = "part-solid";
-        in.spiculation = true;
+        in[field::age] = "71";
+        in[field::size] = "14";
+        in[field::type] = "part-solid";
+        in[field::spiculation] = true;
     });
     FormInputs every_step = brock_only;
-    every_step.smoker = every_step.extrathoracic_cancer = true;
-    every_step.uptake = "intense";
-    every_step.vdt_first = "10";
-    every_step.vdt_second = "14";
-    every_step.vdt_days = "120";
+    every_step[herder::smoker] = every_step[herder::extrathoracic_cancer] = true;
+    every_step[herder::uptake] = "intense";
+    every_step[growth::vdt_first] = "10";
+    every_step[growth::vdt_second] = "14";
+    every_step[growth::vdt_days] = "120";
     const auto alone = calculate_form(brock_only);
     const auto with_later_steps = calculate_form(every_step);
     const auto& a = std::get<CalculationResult>(alone);
     const auto& b = std::get<CalculationResult>(with_later_steps);
-    QCOMPARE(lines(b.zh.of(Step::brock)), lines(a.zh.of(Step::brock)));
-    QCOMPARE(lines(b.en.of(Step::brock)), lines(a.en.of(Step::brock)));
-    QVERIFY(!b.zh.of(Step::herder).result.empty() && !b.en.of(Step::growth).result.empty());
+    QCOMPARE(lines(b.zh.of(&kBrockStep)), lines(a.zh.of(&kBrockStep)));
+    QCOMPARE(lines(b.en.of(&kBrockStep)), lines(a.en.of(&kBrockStep)));
+    QVERIFY(!b.zh.of(&kHerderStep).result.empty() && !b.en.of(&kGrowthStep).result.empty());
 }
 
 void TestCalculation::growth_lines_data() {
@@ -709,7 +714,7 @@ void TestCalculation::growth_lines_data() {
     // 65.44984694978736 to 91.95232257547083 mm³: change 40.49279999999997 %, VDT
     // 399.59535111438095 days, shown 400 and read as 400–600.
     QTest::newRow("5.0 to 5.6 mm in 196 days")
-        << growth("5.0", "5.6", "mm", "196")
+        << growth_entries("5.0", "5.6", "mm", "196")
         << QStringList{"體積倍增時間（VDT）：400 天；體積變化 +40.5%",
                        "BTS：VDT 400–600 天。與病人討論切片或持續 CT 追蹤。",
                        "前次 5.0 mm（65.4498 mm³）；本次 5.6 mm（91.9523 mm³）；間隔 196 天。"}
@@ -718,7 +723,7 @@ void TestCalculation::growth_lines_data() {
                        "with the patient.",
                        "Earlier 5.0 mm (65.4498 mm³); later 5.6 mm (91.9523 mm³); interval 196 "
                        "days."};
-    QTest::newRow("same size") << growth("8", "8", "mm", "90")
+    QTest::newRow("same size") << growth_entries("8", "8", "mm", "90")
                                << QStringList{"體積未增加（變化 0.0%）：無倍增時間",
                                               "BTS：體積變化低於 25%，不視為生長。",
                                               "前次 8 mm（268.083 mm³）；本次 8 mm（268.083 "
@@ -730,7 +735,7 @@ void TestCalculation::growth_lines_data() {
                                               "mm³); interval 90 days."};
     // -48.800000000000004 %
     QTest::newRow("shrunk from 10 to 8 mm")
-        << growth("10", "8", "mm", "365")
+        << growth_entries("10", "8", "mm", "365")
         << QStringList{"體積未增加（變化 -48.8%）：無倍增時間",
                        "BTS：體積變化低於 25%，不視為生長。",
                        "前次 10 mm（523.599 mm³）；本次 8 mm（268.083 mm³）；間隔 365 天。"}
@@ -738,7 +743,7 @@ void TestCalculation::growth_lines_data() {
                        "BTS: A volume change below 25% is not counted as growth.",
                        "Earlier 10 mm (523.599 mm³); later 8 mm (268.083 mm³); interval 365 days."};
     QTest::newRow("0.5 to 1 cm³ in 100 days")
-        << growth("0.5", "1", "cm³", "100")
+        << growth_entries("0.5", "1", "cm³", "100")
         << QStringList{"體積倍增時間（VDT）：100 天；體積變化 +100.0%",
                        "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
                        "前次 0.5 cm³（500 mm³）；本次 1 cm³（1000 mm³）；間隔 100 天。"}
@@ -747,7 +752,7 @@ void TestCalculation::growth_lines_data() {
                        "treatment.",
                        "Earlier 0.5 cm³ (500 mm³); later 1 cm³ (1000 mm³); interval 100 days."};
     QTest::newRow("5.0 to 6.5 mm in 682 days")
-        << growth("5.0", "6.5", "mm", "682")
+        << growth_entries("5.0", "6.5", "mm", "682")
         << QStringList{"體積倍增時間（VDT）：601 天；體積變化 +119.7%",
                        "BTS：VDT 超過 600 天。考慮持續追蹤或結束追蹤。",
                        "前次 5.0 mm（65.4498 mm³）；本次 6.5 mm（143.793 mm³）；間隔 682 天。"}
@@ -757,7 +762,7 @@ void TestCalculation::growth_lines_data() {
                        "days."};
     // The entries as typed, white space around them aside.
     QTest::newRow("0.8 to 1.0 cm in 30 days, with blanks")
-        << growth(" 0.8 ", "1.0\t", "cm", "\u300030 ")
+        << growth_entries(" 0.8 ", "1.0\t", "cm", "\u300030 ")
         << QStringList{"體積倍增時間（VDT）：31 天；體積變化 +95.3%",
                        "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
                        "前次 0.8 cm（268.083 mm³）；本次 1.0 cm（523.599 mm³）；間隔 30 天。"}
@@ -768,7 +773,7 @@ void TestCalculation::growth_lines_data() {
                "Earlier 0.8 cm (268.083 mm³); later 1.0 cm (523.599 mm³); interval 30 days."};
     // Nothing converted.
     QTest::newRow("300 to 600 mm³ in 100 days")
-        << growth("300", "600", "mm³", "100")
+        << growth_entries("300", "600", "mm³", "100")
         << QStringList{"體積倍增時間（VDT）：100 天；體積變化 +100.0%",
                        "BTS：VDT 少於 400 天。考慮切片、切除或非手術治療。",
                        "前次 300 mm³；本次 600 mm³；間隔 100 天。"}
@@ -784,10 +789,10 @@ void TestCalculation::growth_lines() {
     QFETCH(QStringList, en);
     const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(lines(r.zh.of(Step::growth)), zh);
-    QCOMPARE(lines(r.en.of(Step::growth)), en);
-    QCOMPARE(lines(r.zh.of(Step::herder)), kNoLines);
-    QCOMPARE(lines(r.en.of(Step::herder)), kNoLines);
+    QCOMPARE(lines(r.zh.of(&kGrowthStep)), zh);
+    QCOMPARE(lines(r.en.of(&kGrowthStep)), en);
+    QCOMPARE(lines(r.zh.of(&kHerderStep)), kNoLines);
+    QCOMPARE(lines(r.en.of(&kHerderStep)), kNoLines);
 }
 
 void TestCalculation::growth_readings_data() {
@@ -805,45 +810,45 @@ void TestCalculation::growth_readings_data() {
         QStringLiteral("BTS: VDT over 600 days. Consider continued surveillance or discharge.");
     // -4.000000000132786e-05 %: never "-0.0".
     QTest::newRow("slight shrinkage shows 0.0")
-        << growth("1000", "999.9996", "mm³", "90")
+        << growth_entries("1000", "999.9996", "mm³", "90")
         << "No volume increase (change 0.0%): no doubling time" << not_growth
         << "Earlier 1000 mm³; later 999.9996 mm³; interval 90 days.";
     // +4.000000000132786e-05 %, VDT 155958146.81312406 days.
     QTest::newRow("slight growth shows 0.0")
-        << growth("1000", "1000.0004", "mm³", "90")
+        << growth_entries("1000", "1000.0004", "mm³", "90")
         << "Volume doubling time (VDT): 155958147 days; volume change 0.0%" << not_growth
         << "Earlier 1000 mm³; later 1000.0004 mm³; interval 90 days.";
     // Both changes read 24.95: the first is the double just below it (+24.9), the second the
     // double just above it (24.950000000000003, +25.0), which counts as growth.
     QTest::newRow("change 24.95 below")
-        << growth("2000", "2499", "mm³", "90")
+        << growth_entries("2000", "2499", "mm³", "90")
         << "Volume doubling time (VDT): 280 days; volume change "
            "+24.9%"
         << not_growth << "Earlier 2000 mm³; later 2499 mm³; interval 90 days.";
     QTest::newRow("change 24.95 above")
-        << growth("200", "249.9", "mm³", "90")
+        << growth_entries("200", "249.9", "mm³", "90")
         << "Volume doubling time (VDT): 280 days; volume change "
            "+25.0%"
         << under_400 << "Earlier 200 mm³; later 249.9 mm³; interval 90 days.";
     // VDT 399.46279286529716
-    QTest::newRow("VDT 399.46") << growth("5.0", "6.6", "mm", "480")
+    QTest::newRow("VDT 399.46") << growth_entries("5.0", "6.6", "mm", "480")
                                 << "Volume doubling time (VDT): 399 days; volume change +130.0%"
                                 << under_400
                                 << "Earlier 5.0 mm (65.4498 mm³); later 6.6 mm (150.533 mm³); "
                                    "interval 480 days.";
     // VDT 600.4312228000394, change 25.97120000000001
-    QTest::newRow("VDT 600.43") << growth("5.0", "5.4", "mm", "200")
+    QTest::newRow("VDT 600.43") << growth_entries("5.0", "5.4", "mm", "200")
                                 << "Volume doubling time (VDT): 600 days; volume change +26.0%"
                                 << from_400
                                 << "Earlier 5.0 mm (65.4498 mm³); later 5.4 mm (82.448 mm³); "
                                    "interval 200 days.";
     // 0.56 × 10 is 5.6000000000000005 mm: VDT 399.5953511143804
     QTest::newRow("0.5 to 0.56 cm")
-        << growth("0.5", "0.56", "cm", "196")
+        << growth_entries("0.5", "0.56", "cm", "196")
         << "Volume doubling time (VDT): 400 days; volume change +40.5%" << from_400
         << "Earlier 0.5 cm (65.4498 mm³); later 0.56 cm (91.9523 mm³); interval 196 "
            "days.";
-    QTest::newRow("0.50 to 0.66 cm") << growth("0.50", "0.66", "cm", "480")
+    QTest::newRow("0.50 to 0.66 cm") << growth_entries("0.50", "0.66", "cm", "480")
                                      << "Volume doubling time (VDT): 399 days; volume change "
                                         "+130.0%"
                                      << under_400
@@ -851,7 +856,7 @@ void TestCalculation::growth_readings_data() {
                                         "mm³); interval 480 days.";
     // -99.9999999875 %
     QTest::newRow("200 mm to 0.1 mm")
-        << growth("200", "0.1", "mm", "3650")
+        << growth_entries("200", "0.1", "mm", "3650")
         << "No volume increase (change -100.0%): no doubling time" << not_growth
         << "Earlier 200 mm (4.18879e+06 mm³); later 0.1 mm (0.000523599 mm³); "
            "interval 3650 days.";
@@ -859,24 +864,24 @@ void TestCalculation::growth_readings_data() {
     // correctly rounded cubes would make 78536517786453.75 and show as +78536517786453.8; VDT
     // 9.237098500197863 days.
     QTest::newRow("0.010335 to 95.353 mm")
-        << growth("0.010335", "95.353", "mm", "365")
+        << growth_entries("0.010335", "95.353", "mm", "365")
         << "Volume doubling time (VDT): 9 days; volume change +78536517786453.7%" << under_400
         << "Earlier 0.010335 mm (5.78003e-07 mm³); later 95.353 mm (453943 mm³); interval 365 "
            "days.";
     // 5.235987755982989e-13 to 4188790.2047863905 mm³: change 7.999999999999999e+20 %
     // (7.999999999999997e+20 from the correctly rounded cubes); VDT 58.12591935655158 days.
     QTest::newRow("0.0001 to 200 mm")
-        << growth("0.0001", "200", "mm", "3650")
+        << growth_entries("0.0001", "200", "mm", "3650")
         << "Volume doubling time (VDT): 58 days; volume change +799999999999999868928.0%"
         << under_400
         << "Earlier 0.0001 mm (5.23599e-13 mm³); later 200 mm (4.18879e+06 mm³); interval 3650 "
            "days.";
     QTest::newRow("1 to 2 cm³ in 1 day")
-        << growth("1", "2", "cm³", "1")
+        << growth_entries("1", "2", "cm³", "1")
         << "Volume doubling time (VDT): 1 days; volume change "
            "+100.0%"
         << under_400 << "Earlier 1 cm³ (1000 mm³); later 2 cm³ (2000 mm³); interval 1 days.";
-    QTest::newRow("entries with blanks") << growth(" 1000 ", "\t2000", "mm³", " 3650 ")
+    QTest::newRow("entries with blanks") << growth_entries(" 1000 ", "\t2000", "mm³", " 3650 ")
                                          << "Volume doubling time (VDT): 3650 days; volume "
                                             "change +100.0%"
                                          << over_600
@@ -891,7 +896,7 @@ void TestCalculation::growth_readings() {
     QFETCH(QString, english_detail);
     const auto outcome = calculate_form(inputs);
     const auto& r = std::get<CalculationResult>(outcome);
-    QCOMPARE(lines(r.en.of(Step::growth)),
+    QCOMPARE(lines(r.en.of(&kGrowthStep)),
              (QStringList{english_result, english_advice, english_detail}));
 }
 
@@ -964,62 +969,66 @@ void TestCalculation::growth_errors_data() {
     };
     // Reader messages repeat the text as typed; a blank entry is required first.
     QTest::newRow("earlier not a number")
-        << growth("abc", "8", "mm", "30") << earlier_unread("abc");
+        << growth_entries("abc", "8", "mm", "30") << earlier_unread("abc");
     QTest::newRow("earlier blank")
-        << growth("", "8", "mm", "30") << unread_blank(kEarlierField, not_number(""));
-    QTest::newRow("later blank") << growth("8", "", "mm", "30")
+        << growth_entries("", "8", "mm", "30") << unread_blank(kEarlierField, not_number(""));
+    QTest::newRow("later blank") << growth_entries("8", "", "mm", "30")
                                  << unread_blank(kLaterField, not_number(""));
-    QTest::newRow("later with a unit") << growth("8", " 9 mm", "mm", "30") << later_unread(" 9 mm");
-    QTest::newRow("days blank") << growth("8", "9", "mm", "")
+    QTest::newRow("later with a unit")
+        << growth_entries("8", " 9 mm", "mm", "30") << later_unread(" 9 mm");
+    QTest::newRow("days blank") << growth_entries("8", "9", "mm", "")
                                 << unread_blank(kIntervalField, not_whole(""));
-    QTest::newRow("days 30.0") << growth("8", "9", "mm", "30.0")
+    QTest::newRow("days 30.0") << growth_entries("8", "9", "mm", "30.0")
                                << unread(kIntervalField, not_whole("30.0"));
-    QTest::newRow("days 1e2") << growth("8", "9", "mm", "1e2")
+    QTest::newRow("days 1e2") << growth_entries("8", "9", "mm", "1e2")
                               << unread(kIntervalField, not_whole("1e2"));
     // Ranges: a size in a volume unit by its equivalent diameter.
-    QTest::newRow("earlier 0") << growth("0", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier -1") << growth("-1", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier nan") << growth("nan", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier inf") << growth("inf", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier 200.0001 mm") << growth("200.0001", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier 20.01 cm") << growth("20.01", "1", "cm", "30") << earlier;
+    QTest::newRow("earlier 0") << growth_entries("0", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier -1") << growth_entries("-1", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier nan") << growth_entries("nan", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier inf") << growth_entries("inf", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier 200.0001 mm") << growth_entries("200.0001", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier 20.01 cm") << growth_entries("20.01", "1", "cm", "30") << earlier;
     // Its volume underflows to zero.
-    QTest::newRow("earlier 1e-110 mm") << growth("1e-110", "8", "mm", "30") << earlier;
-    QTest::newRow("earlier 0 mm³") << growth("0", "100", "mm³", "30") << earlier_volume;
+    QTest::newRow("earlier 1e-110 mm") << growth_entries("1e-110", "8", "mm", "30") << earlier;
+    QTest::newRow("earlier 0 mm³") << growth_entries("0", "100", "mm³", "30") << earlier_volume;
     // So small that the change of volume to the later size exceeds every double; checked once
     // the later size is read, and before the days.
-    QTest::newRow("earlier 1e-107 mm, later 60 mm") << growth("1e-107", "60", "mm", "x") << earlier;
+    QTest::newRow("earlier 1e-107 mm, later 60 mm")
+        << growth_entries("1e-107", "60", "mm", "x") << earlier;
     QTest::newRow("earlier 5e-323 mm³, later 4188790 mm³")
-        << growth("5e-323", "4188790", "mm³", "1") << earlier_volume;
+        << growth_entries("5e-323", "4188790", "mm³", "1") << earlier_volume;
     QTest::newRow("earlier 1e-107 mm, bad later text")
-        << growth("1e-107", "y", "mm", "1") << later_unread("y");
+        << growth_entries("1e-107", "y", "mm", "1") << later_unread("y");
     // A ball a hair over 200 mm.
     QTest::newRow("earlier 4188790.3 mm³")
-        << growth("4188790.3", "100", "mm³", "30") << earlier_volume;
-    QTest::newRow("earlier 4188.8 cm³") << growth("4188.8", "1", "cm³", "30") << earlier_volume;
-    QTest::newRow("later 0") << growth("8", "0", "mm", "30") << later;
-    QTest::newRow("later 201 mm") << growth("8", "201", "mm", "30") << later;
-    QTest::newRow("later 1e-110 mm") << growth("8", "1e-110", "mm", "30") << later;
-    QTest::newRow("later 20.1 cm") << growth("8", "20.1", "cm", "30") << later;
-    QTest::newRow("later -1 cm³") << growth("1", "-1", "cm³", "30") << later_volume;
-    QTest::newRow("days 0") << growth("8", "9", "mm", "0") << interval;
-    QTest::newRow("days -5") << growth("8", "9", "mm", "-5") << interval;
-    QTest::newRow("days 3651") << growth("8", "9", "mm", "3651") << interval;
+        << growth_entries("4188790.3", "100", "mm³", "30") << earlier_volume;
+    QTest::newRow("earlier 4188.8 cm³")
+        << growth_entries("4188.8", "1", "cm³", "30") << earlier_volume;
+    QTest::newRow("later 0") << growth_entries("8", "0", "mm", "30") << later;
+    QTest::newRow("later 201 mm") << growth_entries("8", "201", "mm", "30") << later;
+    QTest::newRow("later 1e-110 mm") << growth_entries("8", "1e-110", "mm", "30") << later;
+    QTest::newRow("later 20.1 cm") << growth_entries("8", "20.1", "cm", "30") << later;
+    QTest::newRow("later -1 cm³") << growth_entries("1", "-1", "cm³", "30") << later_volume;
+    QTest::newRow("days 0") << growth_entries("8", "9", "mm", "0") << interval;
+    QTest::newRow("days -5") << growth_entries("8", "9", "mm", "-5") << interval;
+    QTest::newRow("days 3651") << growth_entries("8", "9", "mm", "3651") << interval;
     QTest::newRow("days of thirty digits")
-        << growth("8", "9", "mm", "123456789012345678901234567890") << interval;
+        << growth_entries("8", "9", "mm", "123456789012345678901234567890") << interval;
     // Order: earlier, later, days.
     QTest::newRow("bad earlier text, later out of range")
-        << growth("x", "0", "mm", "0") << earlier_unread("x");
-    QTest::newRow("earlier out of range, bad later text") << growth("0", "x", "mm", "x") << earlier;
-    QTest::newRow("later out of range, bad days") << growth("8", "0", "mm", "x") << later;
+        << growth_entries("x", "0", "mm", "0") << earlier_unread("x");
+    QTest::newRow("earlier out of range, bad later text")
+        << growth_entries("0", "x", "mm", "x") << earlier;
+    QTest::newRow("later out of range, bad days") << growth_entries("8", "0", "mm", "x") << later;
     QTest::newRow("bad later text, days out of range")
-        << growth("8", "y", "mm", "0") << later_unread("y");
+        << growth_entries("8", "y", "mm", "0") << later_unread("y");
     QTest::newRow("only days given")
-        << growth("", "", "mm", "30") << unread_blank(kEarlierField, not_number(""));
+        << growth_entries("", "", "mm", "30") << unread_blank(kEarlierField, not_number(""));
     QTest::newRow("only later given")
-        << growth(" ", "8", "mm", "") << unread_blank(kEarlierField, not_number(" "));
-    QTest::newRow("later of line breaks")
-        << growth("8", "\r\n\u2028", "mm", "30") << unread_blank(kLaterField, not_number("   "));
+        << growth_entries(" ", "8", "mm", "") << unread_blank(kEarlierField, not_number(" "));
+    QTest::newRow("later of line breaks") << growth_entries("8", "\r\n\u2028", "mm", "30")
+                                          << unread_blank(kLaterField, not_number("   "));
 }
 
 void TestCalculation::growth_errors() {
@@ -1038,25 +1047,25 @@ void TestCalculation::brock_failures_come_before_growth_errors_data() {
     const auto bad_growth = [](std::function<void(FormInputs&)> brock) {
         return with([brock](FormInputs& in) {
             brock(in);
-            in.uptake = "intense";
-            in.vdt_first = "abc";
-            in.vdt_second = "0";
-            in.vdt_days = "0";
+            in[herder::uptake] = "intense";
+            in[growth::vdt_first] = "abc";
+            in[growth::vdt_second] = "0";
+            in[growth::vdt_days] = "0";
         });
     };
-    QTest::newRow("age not a number")
-        << bad_growth([](FormInputs& in) { in.age = "x"; }) << unread(kAgeField, not_number("x"));
+    QTest::newRow("age not a number") << bad_growth([](FormInputs& in) { in[field::age] = "x"; })
+                                      << unread(kAgeField, not_number("x"));
     QTest::newRow("age out of range")
-        << bad_growth([](FormInputs& in) { in.age = "0"; })
+        << bad_growth([](FormInputs& in) { in[field::age] = "0"; })
         << out_of_range(kAgeField, QStringLiteral("年齡/ Age out of range"));
     QTest::newRow("diameter out of range")
-        << bad_growth([](FormInputs& in) { in.size = "201"; })
+        << bad_growth([](FormInputs& in) { in[field::size] = "201"; })
         << out_of_range(kDiameterField, QStringLiteral("直徑（mm）/ Diameter out of range"));
     QTest::newRow("count out of range")
-        << bad_growth([](FormInputs& in) { in.count = "0"; })
+        << bad_growth([](FormInputs& in) { in[field::count] = "0"; })
         << out_of_range(kCountField, QStringLiteral("結節數量/ Count out of range"));
     QTest::newRow("Brock model fails")
-        << bad_growth([](FormInputs& in) { in.size = "5e-324"; }) << QString();
+        << bad_growth([](FormInputs& in) { in[field::size] = "5e-324"; }) << QString();
 }
 
 void TestCalculation::brock_failures_come_before_growth_errors() {
@@ -1075,10 +1084,11 @@ void TestCalculation::brock_failures_come_before_growth_errors() {
 void TestCalculation::blank_growth_entries_are_not_given_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::newRow("window defaults") << FormInputs{};
-    QTest::newRow("spaces and a tab") << growth(" ", "  ", "mm", "\t");
-    QTest::newRow("ideographic spaces") << growth("\u3000", "\u3000\u3000", "cm³", "\u3000");
-    QTest::newRow("one entry blank, two empty") << growth("", "\u3000 ", "mm", "");
-    QTest::newRow("line feeds") << growth("\n", "\r\n", "mm³", "");
+    QTest::newRow("spaces and a tab") << growth_entries(" ", "  ", "mm", "\t");
+    QTest::newRow("ideographic spaces")
+        << growth_entries("\u3000", "\u3000\u3000", "cm³", "\u3000");
+    QTest::newRow("one entry blank, two empty") << growth_entries("", "\u3000 ", "mm", "");
+    QTest::newRow("line feeds") << growth_entries("\n", "\r\n", "mm³", "");
 }
 
 void TestCalculation::blank_growth_entries_are_not_given() {
@@ -1086,12 +1096,12 @@ void TestCalculation::blank_growth_entries_are_not_given() {
     const auto outcome = calculate_form(inputs);
     const auto* r = std::get_if<CalculationResult>(&outcome);
     QVERIFY(r != nullptr);
-    QCOMPARE(QString::fromStdString(r->en.of(Step::brock).result),
+    QCOMPARE(QString::fromStdString(r->en.of(&kBrockStep).result),
              QStringLiteral("Estimated malignancy risk: 1.62%"));
-    QCOMPARE(lines(r->zh.of(Step::growth)), kNoLines);
-    QCOMPARE(lines(r->en.of(Step::growth)), kNoLines);
-    QCOMPARE(lines(r->zh.of(Step::herder)), kNoLines);
-    QCOMPARE(lines(r->en.of(Step::herder)), kNoLines);
+    QCOMPARE(lines(r->zh.of(&kGrowthStep)), kNoLines);
+    QCOMPARE(lines(r->en.of(&kGrowthStep)), kNoLines);
+    QCOMPARE(lines(r->zh.of(&kHerderStep)), kNoLines);
+    QCOMPARE(lines(r->en.of(&kHerderStep)), kNoLines);
 }
 
 void TestCalculation::recorded_inputs_data() {
@@ -1113,14 +1123,15 @@ void TestCalculation::recorded_inputs_data() {
     QTest::newRow("window defaults") << FormInputs{} << zh_defaults << en_defaults;
     QTest::newRow("volume mode, every flag")
         << with([](FormInputs& in) {
-               in.age = "62.5";
-               in.sex = "female";
-               in.family_history = in.emphysema = in.upper_lobe = in.spiculation = true;
-               in.size_mode = "volume";
-               in.volume = "1";
-               in.volume_unit = "cm³";
-               in.type = "part-solid";
-               in.count = "3";
+               in[field::age] = "62.5";
+               in[field::sex] = "female";
+               in[field::family_history] = in[field::emphysema] = in[field::upper_lobe] =
+                   in[field::spiculation] = true;
+               in[field::size_mode] = "volume";
+               in[field::volume] = "1";
+               in[field::volume_unit] = "cm³";
+               in[field::type] = "part-solid";
+               in[field::count] = "3";
            })
         << QStringList{"年齡（歲）\t62.5",
                        "性別\t女",
@@ -1142,8 +1153,8 @@ void TestCalculation::recorded_inputs_data() {
                        "Spiculation\tYes"};
     QTest::newRow("after PET-CT")
         << with([](FormInputs& in) {
-               in.smoker = true;
-               in.uptake = "moderate";
+               in[herder::smoker] = true;
+               in[herder::uptake] = "moderate";
            })
         << zh_defaults + QStringList{"目前或曾經吸菸\t有", "胸腔外癌症病史（診斷已超過 5 年）\t無",
                                      "PET-CT 的 FDG 攝取\t中等"}
@@ -1152,7 +1163,7 @@ void TestCalculation::recorded_inputs_data() {
                                      "FDG uptake on PET-CT\tmoderate"};
     // Sizes entered as diameters are recorded as typed, with the volumes the growth detail
     // shows.
-    QTest::newRow("growth in cm") << growth("0.8", "1", "cm", "90")
+    QTest::newRow("growth in cm") << growth_entries("0.8", "1", "cm", "90")
                                   << zh_defaults + QStringList{"前次大小\t0.8 cm（268.083 mm³）",
                                                                "本次大小\t1 cm（523.599 mm³）",
                                                                "間隔（天）\t90"}
@@ -1161,12 +1172,12 @@ void TestCalculation::recorded_inputs_data() {
                                                                "Interval (days)\t90"};
     QTest::newRow("all three steps, in page order")
         << with([](FormInputs& in) {
-               in.extrathoracic_cancer = true;
-               in.uptake = "intense";
-               in.vdt_first = "1000";
-               in.vdt_second = "2000";
-               in.vdt_unit = "mm³";
-               in.vdt_days = "3650";
+               in[herder::extrathoracic_cancer] = true;
+               in[herder::uptake] = "intense";
+               in[growth::vdt_first] = "1000";
+               in[growth::vdt_second] = "2000";
+               in[growth::vdt_unit] = "mm³";
+               in[growth::vdt_days] = "3650";
            })
         << zh_defaults +
                QStringList{"目前或曾經吸菸\t無",       "胸腔外癌症病史（診斷已超過 5 年）\t有",
@@ -1199,9 +1210,9 @@ void TestCalculation::recorded_inputs() {
     constexpr std::size_t kBrockInputs = 9;
     constexpr std::array kBrockEntries{std::size_t{0}, std::size_t{4}, std::size_t{7}};
     for (const PageResult* page : {&r.zh, &r.en}) {
-        const QString brock = QString::fromStdString(page->of(Step::brock).detail);
-        const QString later = QString::fromStdString(page->of(Step::herder).detail + '\n' +
-                                                     page->of(Step::growth).detail);
+        const QString brock = QString::fromStdString(page->of(&kBrockStep).detail);
+        const QString later = QString::fromStdString(page->of(&kHerderStep).detail + '\n' +
+                                                     page->of(&kGrowthStep).detail);
         const std::span inputs = std::span(page->inputs).first(page->inputs.size() - 1);
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const QString value = QString::fromStdString(inputs[i].value);
@@ -1223,9 +1234,10 @@ void TestCalculation::entries_recorded_as_typed_data() {
     QTest::addColumn<QStringList>("en");
     const auto brock_size = [](const char* mode, const char* text, const char* unit) {
         return with([=](FormInputs& in) {
-            in.size_mode = mode;
-            (in.size_mode == "diameter" ? in.size : in.volume) = text;
-            (in.size_mode == "diameter" ? in.size_unit : in.volume_unit) = unit;
+            in[field::size_mode] = mode;
+            (in[field::size_mode] == "diameter" ? in[field::size] : in[field::volume]) = text;
+            (in[field::size_mode] == "diameter" ? in[field::size_unit] : in[field::volume_unit]) =
+                unit;
         });
     };
     // The Brock size: a diameter in millimetres as typed, any other entry with the diameter the
@@ -1249,30 +1261,30 @@ void TestCalculation::entries_recorded_as_typed_data() {
         << QStringList{"Nodule volume\t268.082573 mm³ (8.0 mm)"};
     // The age and the count as typed, without a unit: their labels carry it.
     QTest::newRow("age and count as typed") << with([](FormInputs& in) {
-        in.age = " 60.5 ";
-        in.count = "03";
+        in[field::age] = " 60.5 ";
+        in[field::count] = "03";
     }) << QStringList{"年齡（歲）\t60.5", "結節數量（顆）\t03"}
                                             << QStringList{"Age (years)\t60.5", "Nodule count\t03"};
     // The growth sizes: each as typed with the volume the step took from it, unless typed in
     // cubic millimetres; the interval as typed.
-    QTest::newRow("growth in mm") << growth("8", "10", "mm", "30")
+    QTest::newRow("growth in mm") << growth_entries("8", "10", "mm", "30")
                                   << QStringList{"前次大小\t8 mm（268.083 mm³）",
                                                  "本次大小\t10 mm（523.599 mm³）", "間隔（天）\t30"}
                                   << QStringList{"Earlier size\t8 mm (268.083 mm³)",
                                                  "Later size\t10 mm (523.599 mm³)",
                                                  "Interval (days)\t30"};
     QTest::newRow("growth in cm, 8.0 with blanks")
-        << growth(" 0.80 ", "1.0\t", "cm", " 30\u3000")
+        << growth_entries(" 0.80 ", "1.0\t", "cm", " 30\u3000")
         << QStringList{"前次大小\t0.80 cm（268.083 mm³）", "本次大小\t1.0 cm（523.599 mm³）",
                        "間隔（天）\t30"}
         << QStringList{"Earlier size\t0.80 cm (268.083 mm³)", "Later size\t1.0 cm (523.599 mm³)",
                        "Interval (days)\t30"};
     QTest::newRow("growth in mm³")
-        << growth("300", "600.0", "mm³", "30")
+        << growth_entries("300", "600.0", "mm³", "30")
         << QStringList{"前次大小\t300 mm³", "本次大小\t600.0 mm³", "間隔（天）\t30"}
         << QStringList{"Earlier size\t300 mm³", "Later size\t600.0 mm³", "Interval (days)\t30"};
     QTest::newRow("growth in cm³")
-        << growth("0.3", "0.6", "cm³", "30")
+        << growth_entries("0.3", "0.6", "cm³", "30")
         << QStringList{"前次大小\t0.3 cm³（300 mm³）", "本次大小\t0.6 cm³（600 mm³）",
                        "間隔（天）\t30"}
         << QStringList{"Earlier size\t0.3 cm³ (300 mm³)", "Later size\t0.6 cm³ (600 mm³)",
@@ -1291,8 +1303,8 @@ void TestCalculation::entries_recorded_as_typed() {
             QVERIFY2(record.contains(row), qPrintable(row + " / " + record.join(" | ")));
         }
         // A growth size's detail shows the same words as its record.
-        if (!page->of(Step::growth).detail.empty()) {
-            const QString detail = QString::fromStdString(page->of(Step::growth).detail);
+        if (!page->of(&kGrowthStep).detail.empty()) {
+            const QString detail = QString::fromStdString(page->of(&kGrowthStep).detail);
             for (const QString& row : rows) {
                 QVERIFY2(detail.contains(row.section('\t', 1)), qPrintable(row + " / " + detail));
             }

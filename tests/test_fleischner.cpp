@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
-#include "calculation/calculation.h"
 #include "calculation_test_helpers.h"
+#include "steps/calculation.h"
 
 using namespace pelmira;
 using namespace std::string_literals;
@@ -18,18 +18,18 @@ namespace {
 
 FormInputs nodule(const char* type, const char* count, const char* size) {
     return with([=](FormInputs& in) {
-        in.type = std::string(type);
-        in.count = std::string(count);
-        in.size = std::string(size);
+        in[field::type] = std::string(type);
+        in[field::count] = std::string(count);
+        in[field::size] = std::string(size);
     });
 }
 
 FormInputs by_volume(const char* type, const char* volume, const char* unit) {
     return with([=](FormInputs& in) {
-        in.type = std::string(type);
-        in.size_mode = "volume"s;
-        in.volume = std::string(volume);
-        in.volume_unit = std::string(unit);
+        in[field::type] = std::string(type);
+        in[field::size_mode] = "volume"s;
+        in[field::volume] = std::string(volume);
+        in[field::volume_unit] = std::string(unit);
     });
 }
 
@@ -75,7 +75,7 @@ const std::map<QString, Sentence>& sentences() {
 StepLines follow_up(const FormInputs& inputs, Language language) {
     const auto outcome = calculate_form(inputs);
     const auto* result = std::get_if<CalculationResult>(&outcome);
-    return result != nullptr ? result->in(language).of(Step::fleischner) : StepLines{};
+    return result != nullptr ? result->in(language).of(&kFleischnerStep) : StepLines{};
 }
 
 QString text(const std::string& s) {
@@ -162,7 +162,7 @@ void TestFleischner::every_cell() {
           low == high ? l.en : "Low risk: " + l.en + "\nHigh risk: " + h.en}},
     };
     for (const auto& [risk, advice] : expected) {
-        inputs.fleischner_risk = risk;
+        inputs[fleischner::risk] = risk;
         const StepLines zh = follow_up(inputs, Language::zh);
         const StepLines en = follow_up(inputs, Language::en);
         QCOMPARE(text(zh.result), "Fleischner 2017：" + zh_result);
@@ -187,8 +187,8 @@ void TestFleischner::size_class_borders_data() {
     QTest::newRow("8.5 mm") << nodule("solid", "1", "8.5") << ">8 mm"
                             << "Mean diameter rounded to the nearest mm: 9 mm.";
     QTest::newRow("0.55 cm") << with([](FormInputs& in) {
-        in.size = "0.55"s;
-        in.size_unit = "cm"s;
+        in[field::size] = "0.55"s;
+        in[field::size_unit] = "cm"s;
     }) << "6–8 mm"
                              << "Mean diameter rounded to the nearest mm: 6 mm.";
     QTest::newRow("subsolid 5.4999 mm") << nodule("nonsolid", "1", "5.4999") << "<6 mm"
@@ -237,12 +237,12 @@ void TestFleischner::detail_notes_data() {
         "suspicious.");
     const QString zh_8 = QStringLiteral("平均直徑四捨五入為 8 mm。");
     const QString en_8 = QStringLiteral("Mean diameter rounded to the nearest mm: 8 mm.");
-    QTest::newRow("age 34.9") << with([](FormInputs& in) { in.age = "34.9"s; }) << zh_8 + zh_age
-                              << en_8 + en_age;
-    QTest::newRow("age 35") << with([](FormInputs& in) { in.age = "35"s; }) << zh_8 << en_8;
+    QTest::newRow("age 34.9") << with([](FormInputs& in) { in[field::age] = "34.9"s; })
+                              << zh_8 + zh_age << en_8 + en_age;
+    QTest::newRow("age 35") << with([](FormInputs& in) { in[field::age] = "35"s; }) << zh_8 << en_8;
     QTest::newRow("part-solid large, age 30") << with([](FormInputs& in) {
-        in.age = "30"s;
-        in.type = "part-solid"s;
+        in[field::age] = "30"s;
+        in[field::type] = "part-solid"s;
     }) << zh_8 + zh_age + zh_part_solid << en_8 + en_age + en_part_solid;
     QTest::newRow("part-solid small")
         << nodule("part-solid", "1", "5") << "平均直徑四捨五入為 5 mm。"
@@ -262,12 +262,12 @@ void TestFleischner::lines_come_with_the_brock_lines() {
     // No error of its own: an input error stops it with the Brock step, and a Brock result
     // always comes with it; an unknown risk code is no answer at all.
     QVERIFY(std::holds_alternative<InputError>(
-        calculate_form(with([](FormInputs& in) { in.count = "0"s; }))));
+        calculate_form(with([](FormInputs& in) { in[field::count] = "0"s; }))));
     const auto outcome = calculate_form(FormInputs{});
     const PageResult& en = std::get<CalculationResult>(outcome).en;
-    QVERIFY(!en.of(Step::brock).result.empty() && !en.of(Step::fleischner).result.empty());
+    QVERIFY(!en.of(&kBrockStep).result.empty() && !en.of(&kFleischnerStep).result.empty());
     QVERIFY(std::holds_alternative<UnknownCode>(
-        calculate_form(with([](FormInputs& in) { in.fleischner_risk = "High"s; }))));
+        calculate_form(with([](FormInputs& in) { in[fleischner::risk] = "High"s; }))));
 }
 
 QTEST_APPLESS_MAIN(TestFleischner)

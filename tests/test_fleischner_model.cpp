@@ -3,7 +3,7 @@
 // by volume. The wording of each advice is checked where the step fills it in.
 #include <QtTest>
 
-#include "model/fleischner_model.h"
+#include "steps/fleischner/fleischner_model.h"
 
 using namespace pelmira;
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <optional>
 
-#include "calculation/calculation.h"
 #include "calculation/form_codes.h"
 #include "calculation_test_helpers.h"
 #include "model/brock_model.h"
+#include "steps/calculation.h"
 
 using namespace pelmira;
 // Assigned as std::string: GCC 12 warns falsely (-Wrestrict) on some short literals.
@@ -27,7 +27,7 @@ QString brock_line(const FormInputs& inputs, Language language, bool detail) {
     if (result == nullptr) {
         return QStringLiteral("(no result)");
     }
-    const StepLines& lines = result->in(language).of(Step::brock);
+    const StepLines& lines = result->in(language).of(&kBrockStep);
     return QString::fromStdString(detail ? lines.detail : lines.result);
 }
 
@@ -78,29 +78,30 @@ void TestFormCodes::texts_outside_the_brock_codes_data() {
     QTest::addColumn<QString>("english_detail_part");
     // A type text outside the codes counts as solid in the sum but is shown as typed.
     QTest::newRow("type in other letter case")
-        << with([](FormInputs& in) { in.type = "Nonsolid"s; }) << FormInputs{}
+        << with([](FormInputs& in) { in[field::type] = "Nonsolid"s; }) << FormInputs{}
         << "; Type Nonsolid; ";
     // Only "female" is a woman.
     QTest::newRow("sex in other letter case")
-        << with([](FormInputs& in) { in.sex = "Female"s; }) << FormInputs{} << "; Sex Male; ";
+        << with([](FormInputs& in) { in[field::sex] = "Female"s; }) << FormInputs{}
+        << "; Sex Male; ";
     // Only "cm" is centimetres.
     QTest::newRow("diameter unit in other letter case")
-        << with([](FormInputs& in) { in.size_unit = "CM"s; }) << FormInputs{}
+        << with([](FormInputs& in) { in[field::size_unit] = "CM"s; }) << FormInputs{}
         << "; Size 8.0 mm diameter; ";
     // A mode other than "diameter" reads the volume fields; only "volume" adds the volume to
     // the detail line.
     QTest::newRow("size mode outside the codes") << with([](FormInputs& in) {
-        in.size_mode = "Volume"s;
-        in.size = "not read"s;
-        in.volume = "1"s;
-        in.volume_unit = "cm³"s;
-    }) << with([](FormInputs& in) { in.size = "12.407009817987"s; })
+        in[field::size_mode] = "Volume"s;
+        in[field::size] = "not read"s;
+        in[field::volume] = "1"s;
+        in[field::volume_unit] = "cm³"s;
+    }) << with([](FormInputs& in) { in[field::size] = "12.407009817987"s; })
                                                  << "; Size 12.4 mm diameter; ";
     // Only "cm³" is cubic centimetres; the unit's text is shown as typed.
     QTest::newRow("volume unit outside the codes") << with([](FormInputs& in) {
-        in.size_mode = "volume"s;
-        in.volume = "268.082573"s;
-        in.volume_unit = "cm3"s;
+        in[field::size_mode] = "volume"s;
+        in[field::volume] = "268.082573"s;
+        in[field::volume_unit] = "cm3"s;
     }) << FormInputs{} << "; Size 8.0 mm diameter (from volume 268.083 cm3); ";
 }
 
@@ -144,14 +145,14 @@ void TestFormCodes::unknown_codes_stop_the_calculation_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::addColumn<QString>("code");
     QTest::newRow("uptake in other letter case")
-        << with([](FormInputs& in) { in.uptake = "Absent"s; }) << "Absent";
+        << with([](FormInputs& in) { in[herder::uptake] = "Absent"s; }) << "Absent";
     QTest::newRow("uptake outside the codes")
-        << with([](FormInputs& in) { in.uptake = "strong"s; }) << "strong";
+        << with([](FormInputs& in) { in[herder::uptake] = "strong"s; }) << "strong";
     QTest::newRow("growth unit with entries") << with([](FormInputs& in) {
-        in.vdt_first = "8"s;
-        in.vdt_second = "10"s;
-        in.vdt_unit = "MM"s;
-        in.vdt_days = "90"s;
+        in[growth::vdt_first] = "8"s;
+        in[growth::vdt_second] = "10"s;
+        in[growth::vdt_unit] = "MM"s;
+        in[growth::vdt_days] = "90"s;
     }) << "MM";
 }
 
@@ -164,25 +165,25 @@ void TestFormCodes::unknown_codes_stop_the_calculation() {
     QCOMPARE(QString::fromStdString(unknown->code), code);
     // A Brock input error still comes first, as the Brock form is checked first.
     FormInputs bad_age = inputs;
-    bad_age.age.assign(1, '0');
+    bad_age[field::age].assign(1, '0');
     QVERIFY(std::holds_alternative<InputError>(calculate_form(bad_age)));
 }
 
 void TestFormCodes::a_step_not_due_reads_none_of_its_codes_data() {
     QTest::addColumn<FormInputs>("inputs");
     QTest::newRow("growth unit outside the codes, growth entries empty")
-        << with([](FormInputs& in) { in.vdt_unit = "inch"s; });
+        << with([](FormInputs& in) { in[growth::vdt_unit] = "inch"s; });
     QTest::newRow("growth unit empty, growth entries blank") << with([](FormInputs& in) {
-        in.vdt_unit.clear();
-        in.vdt_first = " "s;
-        in.vdt_second = "\u3000"s;
+        in[growth::vdt_unit].clear();
+        in[growth::vdt_first] = " "s;
+        in[growth::vdt_second] = "\u3000"s;
     });
 }
 
 void TestFormCodes::a_step_not_due_reads_none_of_its_codes() {
     QFETCH(FormInputs, inputs);
     FormInputs without = inputs;
-    without.vdt_unit = FormInputs{}.vdt_unit;
+    without[growth::vdt_unit] = std::string(growth::vdt_unit.default_text);
     const auto outcome = calculate_form(inputs);
     const auto expected = calculate_form(without);
     const auto* result = std::get_if<CalculationResult>(&outcome);
@@ -198,7 +199,7 @@ void TestFormCodes::a_step_not_due_reads_none_of_its_codes() {
         }
         QCOMPARE(result->in(language).inputs.size(), expected_result->in(language).inputs.size());
     }
-    QVERIFY(!result->zh.of(Step::brock).result.empty());
+    QVERIFY(!result->zh.of(&kBrockStep).result.empty());
 }
 
 QTEST_APPLESS_MAIN(TestFormCodes)

@@ -146,11 +146,11 @@ void TestKeyboardAndNames::enter_presses_a_push_button() {
 void TestKeyboardAndNames::enter_on_a_choice_calculates_its_section_data() {
     QTest::addColumn<QString>("choice");  // a check box's name or a radio button's text
     QTest::addColumn<int>("step");
-    QTest::newRow("family history") << "一等親肺癌家族史" << int(Step::brock);
-    QTest::newRow("sex") << "女 (+0.6011)" << int(Step::brock);
-    QTest::newRow("smoker") << "目前或曾經吸菸" << int(Step::herder);
-    QTest::newRow("uptake") << "微弱（≤ 縱膈血池）" << int(Step::herder);
-    QTest::newRow("patient risk") << "未指定" << int(Step::fleischner);
+    QTest::newRow("family history") << "一等親肺癌家族史" << int(step_index(&kBrockStep));
+    QTest::newRow("sex") << "女 (+0.6011)" << int(step_index(&kBrockStep));
+    QTest::newRow("smoker") << "目前或曾經吸菸" << int(step_index(&kHerderStep));
+    QTest::newRow("uptake") << "微弱（≤ 縱膈血池）" << int(step_index(&kHerderStep));
+    QTest::newRow("patient risk") << "未指定" << int(step_index(&kFleischnerStep));
 }
 
 void TestKeyboardAndNames::enter_on_a_choice_calculates_its_section() {
@@ -166,7 +166,7 @@ void TestKeyboardAndNames::enter_on_a_choice_calculates_its_section() {
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked[0][0].value<Step>(), Step(step));
+    QCOMPARE(asked[0][0].value<Step>(), kSteps[std::size_t(step)]);
     // Enter calculates; it does not tick or pick.
     QCOMPARE(button->isChecked(), checked);
     QVERIFY(
@@ -218,11 +218,11 @@ void TestKeyboardAndNames::arrow_keys_move_within_a_group() {
 
 void TestKeyboardAndNames::error_box_opens_beside_the_field() {
     // The box is told which entry is at fault, and a real box stands beside it, not over it.
-    app->state().vdt_first_var.set("8");
-    app->state().vdt_days_var.set("30");
+    app->state().var(growth::vdt_first).set("8");
+    app->state().var(growth::vdt_days).set("30");
     app->on_calc();
     QCOMPARE(messages.size(), 1);
-    QLineEdit* later = page_at(0).entry_for(app->state().vdt_second_var);
+    QLineEdit* later = page_at(0).entry_for(app->state().var(growth::vdt_second));
     QCOMPARE(messages[0].beside, static_cast<const QWidget*>(later));
 
     app->show_message = show_message_box;
@@ -231,7 +231,7 @@ void TestKeyboardAndNames::error_box_opens_beside_the_field() {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
         box_frame = box->frameGeometry();
-        QLineEdit* entry = page_at(0).entry_for(app->state().vdt_second_var);
+        QLineEdit* entry = page_at(0).entry_for(app->state().var(growth::vdt_second));
         field = QRect(entry->mapToGlobal(QPoint(0, 0)), entry->size());
         box->close();
     });
@@ -266,9 +266,9 @@ void TestKeyboardAndNames::box_placement() {
 }
 
 void TestKeyboardAndNames::out_of_date_notice_above_every_section_with_lines() {
-    app->state().vdt_first_var.set("8");
-    app->state().vdt_second_var.set("10");
-    app->state().vdt_days_var.set("90");
+    app->state().var(growth::vdt_first).set("8");
+    app->state().var(growth::vdt_second).set("10");
+    app->state().var(growth::vdt_days).set("90");
     app->on_calc();
     app->state().age_var.set("61");
     for (int page = 0; page < 2; ++page) {

@@ -8,10 +8,10 @@
 #include <limits>
 #include <optional>
 
-#include "model/herder_model.h"
-#include "model/mayo_model.h"
-#include "model/nodule_growth.h"
 #include "model/number_format.h"
+#include "steps/growth/nodule_growth.h"
+#include "steps/herder/herder_model.h"
+#include "steps/herder/mayo_model.h"
 
 using namespace pelmira;
 

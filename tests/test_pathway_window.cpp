@@ -154,9 +154,9 @@ void TestPathwayWindow::entries_are_shared_between_pages() {
     auto* en_entry = find_on<QLineEdit>(en(), en_name);
     QVERIFY(zh_entry && en_entry);
     InputState& state = app->state();
-    TextVar* var = field == "first"    ? &state.vdt_first_var
-                   : field == "second" ? &state.vdt_second_var
-                                       : &state.vdt_days_var;
+    TextVar* var = field == "first"    ? &state.var(growth::vdt_first)
+                   : field == "second" ? &state.var(growth::vdt_second)
+                                       : &state.var(growth::vdt_days);
     QTest::keyClicks(en_entry, "12.5");
     QCOMPARE(zh_entry->text(), QStringLiteral("12.5"));
     QCOMPARE(var->get(), QStringLiteral("12.5"));
@@ -168,10 +168,10 @@ void TestPathwayWindow::entries_are_shared_between_pages() {
 void TestPathwayWindow::buttons_and_unit_are_shared() {
     InputState& state = app->state();
     find_on<QCheckBox>(en(), "Current or former smoker")->click();
-    QVERIFY(state.smoker_var.get());
+    QVERIFY(state.var(herder::smoker).get());
     QVERIFY(find_on<QCheckBox>(zh(), "目前或曾經吸菸")->isChecked());
     find_on<QCheckBox>(zh(), "胸腔外癌症病史（診斷已超過 5 年）")->click();
-    QVERIFY(state.cancer_var.get());
+    QVERIFY(state.var(herder::extrathoracic_cancer).get());
     QVERIFY(find_on<QCheckBox>(en(), "Extrathoracic cancer diagnosed more than 5 years ago")
                 ->isChecked());
 
@@ -190,7 +190,7 @@ void TestPathwayWindow::buttons_and_unit_are_shared() {
                                            from_zh ? uptakes[i].second : uptakes[i].first);
         QVERIFY(clicked && twin);
         clicked->click();
-        QCOMPARE(state.uptake_var.get(), codes[i]);
+        QCOMPARE(state.var(herder::uptake).get(), codes[i]);
         QVERIFY(twin->isChecked());
     }
 
@@ -206,7 +206,7 @@ void TestPathwayWindow::buttons_and_unit_are_shared() {
     QCOMPARE(en_unit->currentText(), QStringLiteral("mm"));
     zh_unit->setCurrentIndex(3);
     emit zh_unit->activated(3);
-    QCOMPARE(state.vdt_unit.get(), QStringLiteral("cm³"));
+    QCOMPARE(state.var(growth::vdt_unit).get(), QStringLiteral("cm³"));
     QCOMPARE(en_unit->currentText(), QStringLiteral("cm³"));
 }
 
@@ -314,9 +314,9 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {
     const QStringList en_before = lines_of(1);
     // A new Brock input too, whose result must not be written either.
     app->state().age_var.set("75");
-    app->state().vdt_first_var.set(first);
-    app->state().vdt_second_var.set(second);
-    app->state().vdt_days_var.set(days);
+    app->state().var(growth::vdt_first).set(first);
+    app->state().var(growth::vdt_second).set(second);
+    app->state().var(growth::vdt_days).set(days);
     calculate_buttons_of(zh())[2]->click();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::error);
@@ -329,11 +329,11 @@ void TestPathwayWindow::steps_without_inputs_empty_their_lines() {
     fill_every_step(app->state());
     app->on_calc();
     QVERIFY(!line(0, "herder_result_line").isEmpty() && !line(1, "growth_detail_line").isEmpty());
-    app->state().uptake_var.set("not-done");
+    app->state().var(herder::uptake).set("not-done");
     // Blank entries, white space only, count as no growth inputs.
-    app->state().vdt_first_var.set(" ");
-    app->state().vdt_second_var.set(QStringLiteral("\u3000"));
-    app->state().vdt_days_var.set(QString());
+    app->state().var(growth::vdt_first).set(" ");
+    app->state().var(growth::vdt_second).set(QStringLiteral("\u3000"));
+    app->state().var(growth::vdt_days).set(QString());
     app->on_calc();
     QVERIFY(messages.isEmpty());
     for (int index : {0, 1}) {
@@ -346,17 +346,17 @@ void TestPathwayWindow::steps_without_inputs_empty_their_lines() {
 
 void TestPathwayWindow::reset_restores_the_pathway_defaults() {
     fill_every_step(app->state());
-    app->state().cancer_var.set(true);
-    app->state().vdt_unit.set("cm");
+    app->state().var(herder::extrathoracic_cancer).set(true);
+    app->state().var(growth::vdt_unit).set("cm");
     app->on_calc();
     find_on<QPushButton>(zh(), "清除")->click();
     const InputState& state = app->state();
-    QVERIFY(!state.smoker_var.get() && !state.cancer_var.get());
-    QCOMPARE(state.uptake_var.get(), QStringLiteral("not-done"));
-    QCOMPARE(state.vdt_first_var.get(), QString());
-    QCOMPARE(state.vdt_second_var.get(), QString());
-    QCOMPARE(state.vdt_unit.get(), QStringLiteral("mm"));
-    QCOMPARE(state.vdt_days_var.get(), QString());
+    QVERIFY(!state.var(herder::smoker).get() && !state.var(herder::extrathoracic_cancer).get());
+    QCOMPARE(state.var(herder::uptake).get(), QStringLiteral("not-done"));
+    QCOMPARE(state.var(growth::vdt_first).get(), QString());
+    QCOMPARE(state.var(growth::vdt_second).get(), QString());
+    QCOMPARE(state.var(growth::vdt_unit).get(), QStringLiteral("mm"));
+    QCOMPARE(state.var(growth::vdt_days).get(), QString());
     for (int index : {0, 1}) {
         for (const char* name : kPathwayLines) {
             QCOMPARE(line(index, name), QString());
@@ -372,7 +372,7 @@ void TestPathwayWindow::reset_restores_the_pathway_defaults() {
 void TestPathwayWindow::copy_takes_every_step_in_order() {
     fill_every_step(app->state());
     // The growth and follow-up lines only: PET-CT not done leaves that step out of the copy.
-    app->state().uptake_var.set("not-done");
+    app->state().var(herder::uptake).set("not-done");
     app->on_calc();
     QAction* copy = nullptr;
     for (QAction* action : en()->findChildren<QAction*>()) {
@@ -398,7 +398,7 @@ void TestPathwayWindow::copy_takes_every_step_in_order() {
                             "and does not replace clinical judgment."));
     QCOMPARE(copied_lines.join('\n'), expected.join('\n'));
 
-    app->state().uptake_var.set("intense");
+    app->state().var(herder::uptake).set("intense");
     app->on_calc();
     copy->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
@@ -473,7 +473,7 @@ void TestPathwayWindow::uptake_is_a_radio_group() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     // Tab from the second check box enters the group at its selected button.
-    app->state().uptake_var.set("faint");
+    app->state().var(herder::uptake).set("faint");
     auto* cancer = find_on<QCheckBox>(en(), "Extrathoracic cancer diagnosed more than 5 years ago");
     app->notebook->setCurrentIndex(1);
     cancer->setFocus(Qt::TabFocusReason);
@@ -487,7 +487,7 @@ void TestPathwayWindow::uptake_is_a_radio_group() {
     QCOMPARE(QApplication::focusWidget(), moderate);
     QVERIFY(moderate->isChecked());
     QVERIFY(!faint->isChecked());
-    QCOMPARE(app->state().uptake_var.get(), QStringLiteral("moderate"));
+    QCOMPARE(app->state().var(herder::uptake).get(), QStringLiteral("moderate"));
     QVERIFY(find_on<QRadioButton>(zh(), "中等（> 縱膈血池）")->isChecked());
     // Tab leaves the group for the section's Calculate button.
     QTest::keyClick(moderate, Qt::Key_Tab);
@@ -500,14 +500,14 @@ void TestPathwayWindow::follow_up_risk_is_shared_and_reset() {
     QVERIFY(high && twin);
     QVERIFY(find_on<QRadioButton>(zh(), "未指定")->isChecked());
     high->click();
-    QCOMPARE(app->state().fleischner_risk_var.get(), QStringLiteral("high"));
+    QCOMPARE(app->state().var(fleischner::risk).get(), QStringLiteral("high"));
     QVERIFY(twin->isChecked());
     app->on_calc();
     // A solid 8 mm nodule: the two risks differ, and the one given is shown alone.
     QCOMPARE(line(1, "fleischner_advice_line"),
              QStringLiteral("High risk: CT at 6–12 months, then CT at 18–24 months."));
     app->on_reset();
-    QCOMPARE(app->state().fleischner_risk_var.get(), QStringLiteral("unspecified"));
+    QCOMPARE(app->state().var(fleischner::risk).get(), QStringLiteral("unspecified"));
     QVERIFY(find_on<QRadioButton>(zh(), "未指定")->isChecked());
     for (const char* name :
          {"fleischner_result_line", "fleischner_advice_line", "fleischner_detail_line"}) {

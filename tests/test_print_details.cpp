@@ -425,15 +425,16 @@ void TestPrintDetails::report_has_a_heading_per_step() {
 
     QStringList headings;
     QStringList sources;
-    for (const StepSection& section : kStepSections) {
-        const QList<QLabel*>& lines = shown.step_lines(section.step);
+    for (const Step section : kSteps) {
+        const QList<QLabel*>& lines = shown.step_lines(section);
         if (lines[0]->text().isEmpty()) {
             continue;
         }
-        headings.append(qtext(section.heading != nullptr ? t.*section.heading : t.heading_brock));
-        for (Text PageTexts::*source : section.sources) {
-            if (source != nullptr) {
-                sources.append(qtext(t.*source));
+        const StepPageTexts& step_texts = section->texts(shown.language());
+        headings.append(qtext(step_texts.heading));
+        for (const Text& source : step_texts.sources) {
+            if (!source.view().empty()) {
+                sources.append(qtext(source));
             }
         }
         const ReportStep& step = report.steps.value(headings.size() - 1);
@@ -454,7 +455,7 @@ void TestPrintDetails::report_has_a_heading_per_step() {
     QCOMPARE(report_headings, headings);
     QCOMPARE(report.step_sources, sources);
     QCOMPARE(report.disclaimer, qtext(t.disclaimer));
-    QCOMPARE(report.sources, qtext(t.sources));
+    QCOMPARE(report.sources, QString::fromStdString(sources_line(shown.language())));
 }
 
 void TestPrintDetails::copy_shows_and_speaks_a_notice_data() {

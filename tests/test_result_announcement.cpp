@@ -85,10 +85,10 @@ void TestResultAnnouncement::calculate_tells_of_every_result_line() {
              QStringLiteral("Estimated malignancy risk: 1.62%"));
 
     // With a result for every step, each page's four result lines in page order.
-    app->state().uptake_var.set("absent");
-    app->state().vdt_first_var.set("8");
-    app->state().vdt_second_var.set("8");
-    app->state().vdt_days_var.set("30");
+    app->state().var(herder::uptake).set("absent");
+    app->state().var(growth::vdt_first).set("8");
+    app->state().var(growth::vdt_second).set("8");
+    app->state().var(growth::vdt_days).set("30");
     app->on_calc();
     named.clear();
     app->on_calc();
@@ -122,7 +122,7 @@ void TestResultAnnouncement::the_asking_section_is_spoken() {
     QFETCH(bool, with_pet_ct);
     QFETCH(QString, expected);
     if (with_pet_ct) {
-        app->state().uptake_var.set("absent");
+        app->state().var(herder::uptake).set("absent");
     }
     app->notebook->setCurrentIndex(page);
     auto* calculate = page_at(page)->findChild<QPushButton*>(button);

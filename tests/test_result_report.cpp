@@ -14,8 +14,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "calculation/calculation.h"
 #include "calculation_test_helpers.h"
+#include "steps/calculation.h"
 #include "text/texts.h"
 #include "window/result_report.h"
 #include "window/step_sections.h"
@@ -35,11 +35,11 @@ QString from(std::string_view text) {
 // label and value would be markup if they were ever read as such.
 ResultReport page_report(Language language) {
     FormInputs inputs;
-    inputs.smoker = true;
-    inputs.uptake = std::string(code::moderate);
-    inputs.vdt_first = std::string("8");
-    inputs.vdt_second = std::string("10");
-    inputs.vdt_days = std::string("90");
+    inputs[herder::smoker] = true;
+    inputs[herder::uptake] = std::string(code::moderate);
+    inputs[growth::vdt_first] = std::string("8");
+    inputs[growth::vdt_second] = std::string("10");
+    inputs[growth::vdt_days] = std::string("90");
     const auto outcome = calculate_form(inputs);
     const PageResult& page = std::get<CalculationResult>(outcome).in(language);
     const PageTexts& t = texts_for(language).page;
@@ -54,10 +54,11 @@ ResultReport page_report(Language language) {
     }
     report.inputs.append(
         {QStringLiteral("<b>Note</b> & \"x\""), QStringLiteral("a &lt; b <i>&amp;</i> \"c\" > d")});
-    for (const StepSection& section : kStepSections) {
-        const StepLines& lines = page.of(section.step);
+    for (const Step section : kSteps) {
+        const StepLines& lines = page.of(section);
+        const StepPageTexts& step_texts = section->texts(language);
         ReportStep step;
-        step.heading = from(section.heading != nullptr ? t.*section.heading : t.heading_brock);
+        step.heading = from(step_texts.heading);
         step.headline = from(lines.result);
         for (const std::string* line : {&lines.advice, &lines.detail}) {
             if (!line->empty()) {
@@ -65,14 +66,14 @@ ResultReport page_report(Language language) {
             }
         }
         report.steps.append(step);
-        for (Text PageTexts::*source : section.sources) {
-            if (source != nullptr) {
-                report.step_sources.append(from(t.*source));
+        for (const Text& source : step_texts.sources) {
+            if (!source.view().empty()) {
+                report.step_sources.append(from(source));
             }
         }
     }
     report.disclaimer = from(t.disclaimer);
-    report.sources = from(t.sources);
+    report.sources = from(sources_line(language));
     return report;
 }
 

@@ -248,10 +248,10 @@ void TestScrollPage::content_takes_the_viewport_width() {
 void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     ScrollPage* page = zh_page();
     // Every step has a result; the last line of the page's results is the follow-up's detail.
-    app->state().uptake_var.set("intense");
-    app->state().vdt_first_var.set("8");
-    app->state().vdt_second_var.set("9");
-    app->state().vdt_days_var.set("365");
+    app->state().var(herder::uptake).set("intense");
+    app->state().var(growth::vdt_first).set("8");
+    app->state().var(growth::vdt_second).set("9");
+    app->state().var(growth::vdt_days).set("365");
     app->on_calc();
     const QString detail_text =
         page_line(app->notebook->widget(0), "fleischner_detail_line")->text();

@@ -96,11 +96,11 @@ private:
     // Inputs that give every step a result.
     void fill_every_step() {
         InputState& state = app->state();
-        state.smoker_var.set(true);
-        state.uptake_var.set("moderate");
-        state.vdt_first_var.set("8");
-        state.vdt_second_var.set("10");
-        state.vdt_days_var.set("90");
+        state.var(herder::smoker).set(true);
+        state.var(herder::uptake).set("moderate");
+        state.var(growth::vdt_first).set("8");
+        state.var(growth::vdt_second).set("10");
+        state.var(growth::vdt_days).set("90");
     }
     void lay_out() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
     QAction* record_action(int index, bool print) {
@@ -524,11 +524,14 @@ void TestWorkflow::error_takes_the_keyboard_to_the_field() {
     QFETCH(QString, field);
     QFETCH(QString, inputs);
     InputState& state = app->state();
-    const std::map<QString, TextVar*> vars{
-        {"age", &state.age_var},         {"size", &state.size_var},
-        {"volume", &state.vol_var},      {"count", &state.count_var},
-        {"first", &state.vdt_first_var}, {"second", &state.vdt_second_var},
-        {"days", &state.vdt_days_var},   {"mode", &state.size_mode}};
+    const std::map<QString, TextVar*> vars{{"age", &state.age_var},
+                                           {"size", &state.size_var},
+                                           {"volume", &state.vol_var},
+                                           {"count", &state.count_var},
+                                           {"first", &state.var(growth::vdt_first)},
+                                           {"second", &state.var(growth::vdt_second)},
+                                           {"days", &state.var(growth::vdt_days)},
+                                           {"mode", &state.size_mode}};
     for (const QString& assignment : inputs.split(';')) {
         const QStringList parts = assignment.split('=');
         vars.at(parts[0])->set(parts[1]);
@@ -599,9 +602,9 @@ void TestWorkflow::print_writes_the_whole_report() {
         return true;
     };
     fill_every_step();
-    app->state().vdt_unit.set("cm");
-    app->state().vdt_first_var.set("0.8");
-    app->state().vdt_second_var.set("1");
+    app->state().var(growth::vdt_unit).set("cm");
+    app->state().var(growth::vdt_first).set("0.8");
+    app->state().var(growth::vdt_second).set("1");
     app->on_calc();
     find_on<QPushButton>(en(), "Print…")->click();
     QVERIFY(QFileInfo(file).size() > 0);

@@ -59,11 +59,11 @@ inline std::unique_ptr<pelmira::App> recording_app(QList<ShownMessage>& messages
 // Inputs that give every step a result: after PET-CT, growth between two scans, besides the
 // Brock estimate and the follow-up that the defaults give.
 inline void fill_every_step(pelmira::InputState& state) {
-    state.smoker_var.set(true);
-    state.uptake_var.set("moderate");
-    state.vdt_first_var.set("8");
-    state.vdt_second_var.set("10");
-    state.vdt_days_var.set("90");
+    state.var(pelmira::herder::smoker).set(true);
+    state.var(pelmira::herder::uptake).set("moderate");
+    state.var(pelmira::growth::vdt_first).set("8");
+    state.var(pelmira::growth::vdt_second).set("10");
+    state.var(pelmira::growth::vdt_days).set("90");
 }
 
 // Shows `window` and waits until it is on the screen, where its sizes and positions are final;

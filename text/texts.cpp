@@ -18,9 +18,9 @@ constexpr std::string_view kErrorLineSeparator = " / ";
 
 // One of the lines below an input error's first, from the field's name in each language.
 template <typename Line>
-std::string error_line(Text ErrorTexts::*field, Line line) {
-    return joined(line(kChineseTexts.errors, kChineseTexts.errors.*field), kErrorLineSeparator,
-                  line(kEnglishTexts.errors, kEnglishTexts.errors.*field));
+std::string error_line(TextOf field, Line line) {
+    return joined(line(kChineseTexts.errors, field(Language::zh)), kErrorLineSeparator,
+                  line(kEnglishTexts.errors, field(Language::en)));
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ std::string bilingual_copy_result() {
     return joined(kChineseTexts.page.copy_result, " / ", kEnglishTexts.page.copy_result);
 }
 
-std::string bilingual_error(Text ErrorTexts::*error) {
-    return joined(kChineseTexts.errors.*error, kErrorSeparator, kEnglishTexts.errors.*error);
+std::string bilingual_error(TextOf error) {
+    return joined(error(Language::zh), kErrorSeparator, error(Language::en));
 }
 
 std::string bilingual_error(TextTemplate<"text"> ErrorTexts::*error, std::string_view text) {
@@ -46,18 +46,17 @@ std::string bilingual_error(TextTemplate<"text"> ErrorTexts::*error, std::string
                   (kEnglishTexts.errors.*error).fill(text));
 }
 
-std::string bilingual_required_line(Text ErrorTexts::*field) {
+std::string bilingual_required_line(TextOf field) {
     return error_line(
         field, [](const ErrorTexts& t, std::string_view name) { return t.required.fill(name); });
 }
 
-std::string bilingual_field_line(Text ErrorTexts::*field) {
+std::string bilingual_field_line(TextOf field) {
     return error_line(
         field, [](const ErrorTexts& t, std::string_view name) { return t.field.fill(name); });
 }
 
-std::string bilingual_field_line(Text ErrorTexts::*field,
-                                 TextTemplate<"min", "max"> ErrorTexts::*range,
+std::string bilingual_field_line(TextOf field, TextTemplate<"min", "max"> ErrorTexts::*range,
                                  std::string_view min, std::string_view max) {
     return error_line(field, [&](const ErrorTexts& t, std::string_view name) {
         return t.field_in_range.fill(name, (t.*range).fill(min, max));

@@ -221,8 +221,8 @@ void App::on_reset() {
     state_.reset();
     // The result areas as they were at start: the prompt line, and every other line empty.
     CalculationResult initial;
-    initial.zh.of(Step::brock).result = texts_for(Language::zh).page.result_initial;
-    initial.en.of(Step::brock).result = texts_for(Language::en).page.result_initial;
+    initial.zh.of(kSteps.front()).result = texts_for(Language::zh).page.result_initial;
+    initial.en.of(kSteps.front()).result = texts_for(Language::en).page.result_initial;
     _show_result(initial);
     for (LanguagePage* page : pages_) {
         page->set_print_details(PrintDetails());
@@ -257,10 +257,10 @@ void App::on_about(Language language) {
     // The version, then every step's sources, one bullet each, and the closing note.
     QStringList lines{QString::fromStdString(texts.about_version.fill(build::version)),
                       qtext(texts.about_heading)};
-    for (const StepSection& section : kStepSections) {
-        for (Text PageTexts::*source : section.sources) {
-            if (source != nullptr) {
-                lines.append(QStringLiteral("  • ") + qtext(texts.*source));
+    for (const Step step : kSteps) {
+        for (const Text& source : step->texts(language).sources) {
+            if (!source.view().empty()) {
+                lines.append(QStringLiteral("  • ") + qtext(source));
             }
         }
     }

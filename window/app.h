@@ -11,8 +11,8 @@
 #include <optional>
 #include <utility>
 
-#include "calculation/calculation.h"
 #include "model/number_reading.h"
+#include "steps/calculation.h"
 #include "window/input_state.h"
 #include "window/language_page.h"
 #include "window/print_details_dialog.h"

@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 
-#include "calculation/calculation.h"
+#include "calculation/nodule_fields.h"
 #include "calculation/nodule_record.h"
+#include "steps/calculation.h"
 #include "text/texts.h"
 #include "window/app.h"
 #include "window/print_details_dialog.h"
@@ -20,20 +21,20 @@ namespace pelmira {
 Reading<double> App::_get_size_mm() const {
     // Only the size fields are read.
     FormInputs size;
-    size.size_mode = state_.size_mode.get().toStdString();
-    size.size = state_.size_var.get().toStdString();
-    size.size_unit = state_.size_unit.get().toStdString();
-    size.volume = state_.vol_var.get().toStdString();
-    size.volume_unit = state_.vol_unit.get().toStdString();
+    size[field::size_mode] = state_.size_mode.get().toStdString();
+    size[field::size] = state_.size_var.get().toStdString();
+    size[field::size_unit] = state_.size_unit.get().toStdString();
+    size[field::volume] = state_.vol_var.get().toStdString();
+    size[field::volume_unit] = state_.vol_unit.get().toStdString();
     return size_mm_from(size);
 }
 
 void App::_show_result(const CalculationResult& result) {
     for (const Language language : {Language::zh, Language::en}) {
-        PageResultSlots& slots = language == Language::zh ? _zh_vars() : _en_vars();
+        PageResultSlots& page_slots = language == Language::zh ? _zh_vars() : _en_vars();
         const PageResult& lines = result.in(language);
         for (const Step step : kSteps) {
-            ResultSlots& area = slots.of(step);
+            ResultSlots& area = page_slots.of(step);
             area.res.set(QString::fromStdString(lines.of(step).result));
             area.prompt.set(QString::fromStdString(lines.of(step).advice));
             area.detail.set(QString::fromStdString(lines.of(step).detail));
@@ -74,9 +75,10 @@ void App::on_calc() {
     // wherever the keyboard focus stays; a section without lines of its own (no PET-CT yet) has
     // the Brock estimate spoken, which every Calculate writes.
     LanguagePage* asking = calculate_origin_ ? calculate_origin_->first : _current_page();
-    const Step step = calculate_origin_ ? calculate_origin_->second : Step::brock;
+    const Step step = calculate_origin_ ? calculate_origin_->second : kSteps.front();
     const QString spoken = asking->step_lines(step).first()->text();
-    asking->announce(spoken.isEmpty() ? asking->step_lines(Step::brock).first()->text() : spoken);
+    asking->announce(spoken.isEmpty() ? asking->step_lines(kSteps.front()).first()->text()
+                                      : spoken);
     // Lay out the longer texts now, before the action returns, rather than on a later turn of
     // the event loop; then the section that asked for the result can show it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -86,7 +88,7 @@ void App::on_calc() {
 }
 
 QLineEdit* App::_entry_at_fault(InputField field) {
-    QLineEdit* entry = _current_page()->entry_for(state_.var_of(field));
+    QLineEdit* entry = _current_page()->entry_for(state_.var(*field));
     return entry != nullptr && entry->isVisibleTo(_current_page()) ? entry : nullptr;
 }
 

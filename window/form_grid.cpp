@@ -157,7 +157,7 @@ QCheckBox* FormGrid::check_with_text(BoolVar* var, std::string_view text) {
 }
 
 void FormGrid::radios(int row, std::string_view label, TextVar* var,
-                      std::initializer_list<Choice> choices, std::function<void()> on_selected) {
+                      std::span<const Choice> choices, std::function<void()> on_selected) {
     QLabel* name = put(this->label(label), row, 0);
     QList<RadioChoice> buttons;
     int column = 1;
@@ -169,7 +169,7 @@ void FormGrid::radios(int row, std::string_view label, TextVar* var,
 }
 
 int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
-                           std::initializer_list<Choice> choices) {
+                           std::span<const Choice> choices) {
     QLabel* name = this->label(label);
     auto* group = new QWidget(form_);
     group->setAccessibleName(qtext(label));
@@ -192,7 +192,7 @@ int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
     return row + 1;
 }
 
-QComboBox* FormGrid::chooser(TextVar* var, std::initializer_list<Choice> choices, int width_chars,
+QComboBox* FormGrid::chooser(TextVar* var, std::span<const Choice> choices, int width_chars,
                              std::string_view accessible_name) {
     auto* chooser = new QComboBox(form_);
     for (const Choice& choice : choices) {
@@ -206,7 +206,7 @@ QComboBox* FormGrid::chooser(TextVar* var, std::initializer_list<Choice> choices
 }
 
 QComboBox* FormGrid::unit_row(int row, std::string_view label, TextVar* var,
-                              std::initializer_list<Choice> choices, int width_chars) {
+                              std::span<const Choice> choices, int width_chars) {
     QLabel* name = put(this->label(label), row, 0);
     QComboBox* unit = put(chooser(var, choices, width_chars, label), row, 1);
     name->setBuddy(unit);
@@ -215,7 +215,7 @@ QComboBox* FormGrid::unit_row(int row, std::string_view label, TextVar* var,
 
 QList<QWidget*> FormGrid::size_controls(int row, std::string_view label, TextVar* value,
                                         int entry_chars, TextVar* unit,
-                                        std::initializer_list<Choice> units, int unit_chars,
+                                        std::span<const Choice> units, int unit_chars,
                                         std::string_view note_text) {
     // Created in column order, which is the order of keyboard focus.
     QLabel* name = put(this->label(label), row, 0);

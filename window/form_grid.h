@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 class QCheckBox;
@@ -73,24 +74,24 @@ public:
     QCheckBox* check_with_text(BoolVar* var, std::string_view text);
     // One field's radio buttons in `row`, from `first_column` on, after their label in column 0,
     // which screen readers announce as the group's name.
-    void radios(int row, std::string_view label, TextVar* var,
-                std::initializer_list<Choice> choices, std::function<void()> on_selected = {});
+    void radios(int row, std::string_view label, TextVar* var, std::span<const Choice> choices,
+                std::function<void()> on_selected = {});
     // One field's radio buttons one under another, labelled `label` in column 0 of the first
     // row and held from column 1 on by one frame that bears the label's name for screen readers.
     // Returns the row after the buttons.
     int radio_column(int row, std::string_view label, TextVar* var,
-                     std::initializer_list<Choice> choices);
+                     std::span<const Choice> choices);
     // A read-only unit list, each item with its code as its data.
-    QComboBox* chooser(TextVar* var, std::initializer_list<Choice> choices, int width_chars,
+    QComboBox* chooser(TextVar* var, std::span<const Choice> choices, int width_chars,
                        std::string_view accessible_name);
     // A row of a label and its unit chooser, the label naming the chooser for screen readers.
     QComboBox* unit_row(int row, std::string_view label, TextVar* var,
-                        std::initializer_list<Choice> choices, int width_chars);
+                        std::span<const Choice> choices, int width_chars);
     // One size row's four controls in column order: label, entry, unit chooser, note. The label
     // names the unit chooser for screen readers (the entry bears its own name).
     QList<QWidget*> size_controls(int row, std::string_view label, TextVar* value, int entry_chars,
-                                  TextVar* unit, std::initializer_list<Choice> units,
-                                  int unit_chars, std::string_view note_text);
+                                  TextVar* unit, std::span<const Choice> units, int unit_chars,
+                                  std::string_view note_text);
     // A row of push buttons across the form, in the given order; Enter on one presses it.
     QList<QPushButton*> buttons(int row, std::initializer_list<std::string_view> texts);
     // A sunken line across the form.

@@ -1,33 +1,105 @@
 #include "window/input_state.h"
 
+#include <algorithm>
+#include <cassert>
+#include <variant>
+
+#include "steps/step_list.h"
+
 namespace pelmira {
 
+namespace {
+
+// The values of the fields of `values`' kind, made in form order the first time they are asked
+// for: the members above ask before the constructor's body runs.
+template <typename Values>
+void make_values(Values& texts, auto& flags) {
+    if (!texts.empty()) {
+        return;
+    }
+    for (const FormField& field : form_fields()) {
+        if (const auto* const* text = std::get_if<const TextField*>(&field)) {
+            texts.emplace_back(std::piecewise_construct, std::forward_as_tuple(*text),
+                               std::forward_as_tuple());
+        } else {
+            flags.emplace_back(std::piecewise_construct,
+                               std::forward_as_tuple(std::get<const FlagField*>(field)),
+                               std::forward_as_tuple());
+        }
+    }
+}
+
+template <typename Values, typename Field>
+auto& value_of(Values& values, const Field& field) {
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&field](const auto& value) { return value.first == &field; });
+    assert(found != values.end());
+    return found->second;
+}
+
+template <typename Values>
+auto* value_named(Values& values, std::string_view name) {
+    const auto found = std::find_if(values.begin(), values.end(), [name](const auto& value) {
+        return value.first->name == name;
+    });
+    return found != values.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
 InputState::InputState() {
-    for (TextVar& var : text_vars_) {
+    make_values(text_vars_, flag_vars_);
+    for (auto& [field, var] : text_vars_) {
         connect(&var, &TextVar::changed, this, &InputState::edited);
     }
-    for (BoolVar& var : flag_vars_) {
+    for (auto& [field, var] : flag_vars_) {
         connect(&var, &BoolVar::changed, this, &InputState::edited);
     }
 }
 
+TextVar& InputState::var(const TextField& field) {
+    make_values(text_vars_, flag_vars_);
+    return value_of(text_vars_, field);
+}
+
+BoolVar& InputState::var(const FlagField& field) {
+    make_values(text_vars_, flag_vars_);
+    return value_of(flag_vars_, field);
+}
+
+const TextVar& InputState::var(const TextField& field) const {
+    return value_of(text_vars_, field);
+}
+
+const BoolVar& InputState::var(const FlagField& field) const {
+    return value_of(flag_vars_, field);
+}
+
+TextVar* InputState::text_var(std::string_view name) {
+    return value_named(text_vars_, name);
+}
+
+BoolVar* InputState::flag_var(std::string_view name) {
+    return value_named(flag_vars_, name);
+}
+
 void InputState::reset() {
-    const FormInputs defaults;
-    for (std::size_t i = 0; i < kFormTextFields.size(); ++i) {
-        text_vars_[i].set(QString::fromStdString(defaults.*kFormTextFields[i].value));
+    for (auto& [field, var] : text_vars_) {
+        var.set(QString::fromUtf8(field->default_text.data(),
+                                  static_cast<qsizetype>(field->default_text.size())));
     }
-    for (std::size_t i = 0; i < kFormFlags.size(); ++i) {
-        flag_vars_[i].set(defaults.*kFormFlags[i]);
+    for (auto& [field, var] : flag_vars_) {
+        var.set(field->default_value);
     }
 }
 
 FormInputs InputState::inputs() const {
     FormInputs form;
-    for (std::size_t i = 0; i < kFormTextFields.size(); ++i) {
-        form.*kFormTextFields[i].value = text_vars_[i].get().toStdString();
+    for (const auto& [field, var] : text_vars_) {
+        form[*field] = var.get().toStdString();
     }
-    for (std::size_t i = 0; i < kFormFlags.size(); ++i) {
-        form.*kFormFlags[i] = flag_vars_[i].get();
+    for (const auto& [field, var] : flag_vars_) {
+        form[*field] = var.get();
     }
     return form;
 }

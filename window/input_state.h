@@ -1,13 +1,16 @@
-// The input state: one observable value for each field of the form, in form order (the Brock
-// form, then the sections after it, step by step), made from the form's field list.
-// A change by either page or by code shows at once on both. The defaults are those of FormInputs,
-// the one place they are written.
+// The input state: one observable value for each declared field of the form, in form order (the
+// nodule record's, then each step's own, step by step), made from the list of the steps. A change
+// by either page or by code shows at once on both. The defaults are the fields' declarations.
 #pragma once
 
-#include <array>
+#include <deque>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calculation/form_fields.h"
 #include "calculation/form_inputs.h"
+#include "calculation/nodule_fields.h"
 #include "window/observable_value.h"
 
 namespace pelmira {
@@ -21,39 +24,36 @@ public:
     void reset();
     // The fields as the Calculate action reads them.
     FormInputs inputs() const;
-    // The value that holds the form's field `field`.
-    TextVar& var_of(std::string FormInputs::*field) {
-        return text_vars_.at(form_field_index(field));
-    }
-    BoolVar& var_of(bool FormInputs::*field) { return flag_vars_.at(form_field_index(field)); }
+    // The value that holds a declared field.
+    TextVar& var(const TextField& field);
+    BoolVar& var(const FlagField& field);
+    const TextVar& var(const TextField& field) const;
+    const BoolVar& var(const FlagField& field) const;
+    // The value of the field that the input state calls `name` ("smoker_var"); null for none.
+    TextVar* text_var(std::string_view name);
+    BoolVar* flag_var(std::string_view name);
 
 private:
-    std::array<TextVar, kFormTextFieldCount> text_vars_;
-    std::array<BoolVar, kFormFlagCount> flag_vars_;
+    // A deque: each value stays where it is, bound to its widgets, as the next is made.
+    std::deque<std::pair<const TextField*, TextVar>> text_vars_;
+    std::deque<std::pair<const FlagField*, BoolVar>> flag_vars_;
 
 public:
-    // The fields under the names the calculator has always given them.
-    TextVar& age_var = var_of(&FormInputs::age);
-    TextVar& sex_var = var_of(&FormInputs::sex);
-    BoolVar& fh_var = var_of(&FormInputs::family_history);
-    BoolVar& emph_var = var_of(&FormInputs::emphysema);
-    TextVar& size_mode = var_of(&FormInputs::size_mode);
-    TextVar& size_var = var_of(&FormInputs::size);
-    TextVar& size_unit = var_of(&FormInputs::size_unit);
-    TextVar& vol_var = var_of(&FormInputs::volume);
-    TextVar& vol_unit = var_of(&FormInputs::volume_unit);
-    TextVar& type_var = var_of(&FormInputs::type);
-    BoolVar& upper_var = var_of(&FormInputs::upper_lobe);
-    TextVar& count_var = var_of(&FormInputs::count);
-    BoolVar& spic_var = var_of(&FormInputs::spiculation);
-    BoolVar& smoker_var = var_of(&FormInputs::smoker);
-    BoolVar& cancer_var = var_of(&FormInputs::extrathoracic_cancer);
-    TextVar& uptake_var = var_of(&FormInputs::uptake);
-    TextVar& vdt_first_var = var_of(&FormInputs::vdt_first);
-    TextVar& vdt_second_var = var_of(&FormInputs::vdt_second);
-    TextVar& vdt_unit = var_of(&FormInputs::vdt_unit);
-    TextVar& vdt_days_var = var_of(&FormInputs::vdt_days);
-    TextVar& fleischner_risk_var = var_of(&FormInputs::fleischner_risk);
+    // The nodule record's fields under the names the calculator has always given them; each
+    // step's own are found by their declarations or names.
+    TextVar& age_var = var(field::age);
+    TextVar& sex_var = var(field::sex);
+    BoolVar& fh_var = var(field::family_history);
+    BoolVar& emph_var = var(field::emphysema);
+    TextVar& size_mode = var(field::size_mode);
+    TextVar& size_var = var(field::size);
+    TextVar& size_unit = var(field::size_unit);
+    TextVar& vol_var = var(field::volume);
+    TextVar& vol_unit = var(field::volume_unit);
+    TextVar& type_var = var(field::type);
+    BoolVar& upper_var = var(field::upper_lobe);
+    TextVar& count_var = var(field::count);
+    BoolVar& spic_var = var(field::spiculation);
 
 signals:
     // A field changed, through any widget on either page or by code.

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "build_config.h"
+#include "steps/step_list.h"
 #include "text/texts.h"
 #include "window/announcer.h"
 #include "window/form_grid.h"
@@ -35,7 +36,7 @@ LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& p
                            QWidget* parent)
     : QWidget(parent), language_(language) {
     setObjectName(QStringLiteral("page_") + QLatin1String(language_code(language)));
-    slots_.of(Step::brock).res.set(qtext(texts().result_initial));
+    slots_.of(kSteps.front()).res.set(qtext(texts().result_initial));
     // Light under any system palette (and again whenever it changes: see App::eventFilter).
     keep_page_light(this);
     if (language == Language::zh) {
@@ -75,7 +76,7 @@ const PageTexts& LanguagePage::texts() const {
 
 QStringList LanguagePage::result_lines() const {
     QStringList lines;
-    for (const ResultSlots& area : slots_) {
+    for (const ResultSlots& area : slots_.steps) {
         for (const TextVar* line : {&area.res, &area.prompt, &area.detail}) {
             if (!line->get().isEmpty()) {
                 lines.append(line->get());
@@ -107,8 +108,9 @@ ResultReport LanguagePage::report(const QDateTime& when) const {
         report.inputs.append(
             {QString::fromStdString(input.label), QString::fromStdString(input.value)});
     }
-    for (const StepSection& section : kStepSections) {
-        const ResultSlots& area = slots_[step_index(section.step)];
+    for (const Step shown : kSteps) {
+        const ResultSlots& area = slots_.of(shown);
+        const StepPageTexts& step_texts = shown->texts(language_);
         ReportStep step;
         step.headline = area.res.get();
         for (const TextVar* line : {&area.prompt, &area.detail}) {
@@ -119,17 +121,16 @@ ResultReport LanguagePage::report(const QDateTime& when) const {
         if (step.headline.isEmpty() && step.lines.isEmpty()) {
             continue;
         }
-        // The Brock section's headings are among its fields: the report names it itself.
-        step.heading = qtext(section.heading != nullptr ? t.*section.heading : t.heading_brock);
+        step.heading = qtext(step_texts.heading);
         report.steps.append(step);
-        for (Text PageTexts::*source : section.sources) {
-            if (source != nullptr) {
-                report.step_sources.append(qtext(t.*source));
+        for (const Text& source : step_texts.sources) {
+            if (!source.view().empty()) {
+                report.step_sources.append(qtext(source));
             }
         }
     }
     report.disclaimer = qtext(t.disclaimer);
-    report.sources = qtext(t.sources);
+    report.sources = QString::fromStdString(sources_line(language_));
     return report;
 }
 
@@ -163,7 +164,7 @@ void LanguagePage::show_out_of_date(bool out_of_date) {
             continue;
         }
         notice->setVisible(shown);
-        if (shown && step == Step::brock) {
+        if (shown && step == kSteps.front()) {
             QAccessibleEvent appeared(notice, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&appeared);
         }

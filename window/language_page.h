@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-#include "calculation/calculation.h"
+#include "steps/calculation.h"
 #include "text/language.h"
 #include "window/observable_value.h"
 #include "window/result_report.h"
@@ -111,7 +111,9 @@ public:
     // Each step's result, advice and detail line.
     const QList<QLabel*>& step_lines(Step step) const { return step_lines_[step_index(step)]; }
     // The notice that stands above a step's lines while they no longer belong to the inputs.
-    QLabel* out_of_date_notice(Step step = Step::brock) const { return notices_[step_index(step)]; }
+    QLabel* out_of_date_notice(Step step = kSteps.front()) const {
+        return notices_[step_index(step)];
+    }
     // Screen readers speak `text` at once, in this page's language, wherever the focus is.
     void announce(const QString& text);
     Announcer* announcer() const { return announcer_; }
@@ -136,7 +138,7 @@ private:
     void _build_header(QWidget* inner, PagePictures& pictures);
     QWidget* _build_form(QWidget* inner, InputState& state);
     // One step's section from form row `row` on; returns the row after it.
-    int _build_section(SectionForm& form, const StepSection& section, int row);
+    int _build_section(SectionForm& form, Step step, int row);
     // The notice that the results no longer belong to the inputs, above the lines of `step`,
     // hidden until they do not.
     void _add_out_of_date_notice(FormGrid& g, int row, Step step);

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "steps/step_list.h"
 #include "text/texts.h"
 #include "window/credit_address.h"
 #include "window/language_page.h"
@@ -59,7 +60,7 @@ void LanguagePage::_build_footer(QWidget* inner, PagePictures& pictures) {
     add(credit);
 
     auto* sources = new WrapLabel(kSourcesWrapLength, block);
-    sources->setText(qtext(texts().sources));
+    sources->setText(QString::fromStdString(sources_line(language_)));
     set_text_colour(sources, kSourcesColour);
     sources->setContentsMargins(0, 2, 0, 0);
     add(sources);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "steps/step_list.h"
 #include "text/texts.h"
 #include "window/form_grid.h"
 #include "window/input_state.h"
@@ -24,14 +25,14 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     FormGrid g(form);
     SectionForm section_form{g,
                              state,
-                             texts(),
+                             language_,
                              diameter_controls_,
                              volume_controls_,
                              [this] { emit size_mode_selected(); }};
     int row = 0;
-    for (const StepSection& section : kStepSections) {
-        row = _build_section(section_form, section, row);
-        _calculate_on_enter(form, section.step);
+    for (const Step step : kSteps) {
+        row = _build_section(section_form, step, row);
+        _calculate_on_enter(form, step);
     }
 
     QLabel* disclaimer = g.put_across(g.label(texts().disclaimer), row);
@@ -48,45 +49,44 @@ QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     return form;
 }
 
-int LanguagePage::_build_section(SectionForm& form, const StepSection& section, int row) {
+int LanguagePage::_build_section(SectionForm& form, Step step, int row) {
     FormGrid& g = form.grid;
     const PageTexts& t = texts();
-    if (section.heading != nullptr) {
+    const StepPageTexts& step_texts = step->texts(language_);
+    if (step->shows_heading) {
         g.separator(row++);
-        g.put_across(g.heading(t.*section.heading, 0), row++);
-        g.put_across(g.caption(t.*section.caption), row++);
+        g.put_across(g.heading(step_texts.heading, 0), row++);
+        g.put_across(g.caption(step_texts.caption), row++);
     }
-    row = section.fields(form, row);
+    row = build_section_rows(form, step->rows, row);
 
-    const Step step = section.step;
+    // The page's own actions sit with the first section.
+    const bool page_actions = step == kSteps.front();
     const QList<QPushButton*> buttons =
-        section.page_actions
+        page_actions
             ? g.buttons(row++, {t.calculate, t.reset, t.about, t.copy_result, t.print_button})
             : g.buttons(row++, {t.calculate});
     // Every section's button reads "計算" / "Calculate"; screen readers tell which it is.
-    buttons[0]->setAccessibleName(qtext(t.*section.calculate_name));
-    buttons[0]->setObjectName(QString::fromLatin1(section.name_prefix) +
-                              QStringLiteral("calculate"));
+    buttons[0]->setAccessibleName(qtext(step_texts.calculate_name));
+    buttons[0]->setObjectName(name_prefix(step) + QStringLiteral("calculate"));
     connect(buttons[0], &QPushButton::clicked, this,
             [this, step] { emit calculate_requested(step); });
-    if (section.page_actions) {
+    if (page_actions) {
         connect(buttons[1], &QPushButton::clicked, this, &LanguagePage::reset_requested);
         connect(buttons[2], &QPushButton::clicked, this, &LanguagePage::about_requested);
         _add_record_actions(buttons[3], buttons[4]);
         g.separator(row++);
     }
     _add_out_of_date_notice(g, row++, step);
-    step_lines_[step_index(step)] =
-        g.result_area(row, slots_.of(step), QString::fromLatin1(section.name_prefix),
-                      section.advice_lines, section.detail_lines);
+    step_lines_[step_index(step)] = g.result_area(row, slots_.of(step), name_prefix(step),
+                                                  step->advice_lines, step->detail_lines);
     return row + FormGrid::kResultAreaRows;
 }
 
 void LanguagePage::_add_out_of_date_notice(FormGrid& g, int row, Step step) {
     QLabel* notice = g.put_across(g.label(texts().out_of_date_notice), row);
     notices_[step_index(step)] = notice;
-    notice->setObjectName(QString::fromLatin1(section_of(step).name_prefix) +
-                          QStringLiteral("out_of_date_notice"));
+    notice->setObjectName(name_prefix(step) + QStringLiteral("out_of_date_notice"));
     QFont bold = notice->font();
     bold.setBold(true);
     notice->setFont(bold);

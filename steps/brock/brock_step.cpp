@@ -1,4 +1,4 @@
-#include "calculation/brock_step.h"
+#include "steps/brock/brock_step.h"
 
 #include "calculation/input_limits.h"
 #include "calculation/recorded_inputs.h"
@@ -10,12 +10,12 @@ namespace pelmira {
 
 namespace {
 
-const BrockWording& wording(Language language) {
-    return texts_for(language).brock;
+const BrockTexts& wording(Language language) {
+    return brock_texts(language);
 }
 
 // A type code in words; a text outside the codes is shown as typed.
-std::string type_words(const BrockWording& w, const NoduleTypeChoice& type) {
+std::string type_words(const BrockTexts& w, const NoduleTypeChoice& type) {
     if (type.unlisted_text) {
         return *type.unlisted_text;
     }
@@ -72,7 +72,7 @@ std::string diameter_words(Language language, double size_mm) {
 }
 
 BrockDetailValues brock_detail_values(Language language, const NoduleRecord& in) {
-    const BrockWording& w = wording(language);
+    const BrockTexts& w = wording(language);
     const auto flag = [&w](bool value) { return std::string(value ? w.yes : w.no); };
     BrockDetailValues v;
     v.age = format_fixed(in.age, 0);
@@ -95,7 +95,7 @@ std::string_view brock_advice_line(Language language, RiskBand band) {
 }
 
 StepLines word_brock(Language language, const NoduleRecord& inputs, const RiskEstimate& estimate) {
-    const BrockWording& w = wording(language);
+    const BrockTexts& w = wording(language);
     const double pct = rounded_percentage(estimate.p);
     const BrockDetailValues v = brock_detail_values(language, inputs);
     return {.result = w.result.fill(format_fixed(pct, 2)),

@@ -1,4 +1,4 @@
-#include "model/fleischner_model.h"
+#include "steps/fleischner/fleischner_model.h"
 
 namespace pelmira {
 

@@ -1,10 +1,9 @@
-#include "calculation/fleischner_step.h"
+#include "steps/fleischner/fleischner_step.h"
 
 #include <cmath>
 #include <string>
 
 #include "model/number_format.h"
-#include "text/texts.h"
 
 namespace pelmira {
 
@@ -13,8 +12,8 @@ namespace {
 // The guideline is not meant for younger patients.
 constexpr double kYoungestAge = 35.0;
 
-const FleischnerWording& wording(Language language) {
-    return texts_for(language).fleischner;
+const FleischnerTexts& wording(Language language) {
+    return fleischner_texts(language);
 }
 
 FleischnerType fleischner_type(NoduleType type) {
@@ -29,7 +28,7 @@ FleischnerType fleischner_type(NoduleType type) {
     return FleischnerType::solid;
 }
 
-std::string_view type_words(const FleischnerWording& w, FleischnerType type) {
+std::string_view type_words(const FleischnerTexts& w, FleischnerType type) {
     switch (type) {
         case FleischnerType::solid:
             return w.type_solid;
@@ -41,7 +40,7 @@ std::string_view type_words(const FleischnerWording& w, FleischnerType type) {
     return {};
 }
 
-std::string_view size_words(const FleischnerWording& w, const FleischnerFigures& f) {
+std::string_view size_words(const FleischnerTexts& w, const FleischnerFigures& f) {
     const bool solid = f.type == FleischnerType::solid;
     const bool by_diameter = f.rounded_mm.has_value();
     switch (f.size) {
@@ -58,7 +57,7 @@ std::string_view size_words(const FleischnerWording& w, const FleischnerFigures&
     return {};
 }
 
-std::string_view advice_words(const FleischnerWording& w, FleischnerAdvice advice) {
+std::string_view advice_words(const FleischnerTexts& w, FleischnerAdvice advice) {
     switch (advice) {
         case FleischnerAdvice::none:
             return w.none;
@@ -88,7 +87,7 @@ std::string_view advice_words(const FleischnerWording& w, FleischnerAdvice advic
 
 // One sentence where both risks get the same advice; otherwise the one of the risk given, or
 // both, each after its risk, where none is given.
-std::string advice_line(const FleischnerWording& w, const FleischnerFigures& f) {
+std::string advice_line(const FleischnerTexts& w, const FleischnerFigures& f) {
     const FleischnerRecommendation r = fleischner_recommendation(f.type, f.multiple, f.size);
     const std::string_view low = advice_words(w, r.low_risk);
     const std::string_view high = advice_words(w, r.high_risk);
@@ -107,17 +106,30 @@ std::string advice_line(const FleischnerWording& w, const FleischnerFigures& f) 
 }
 
 std::vector<RecordedInput> recorded_inputs(Language language, PatientRisk risk) {
-    const PageTexts& t = texts_for(language).page;
-    const Text PageTexts::*words = &PageTexts::risk_unspecified;
+    const FleischnerTexts& t = wording(language);
+    const Text FleischnerTexts::*words = &FleischnerTexts::risk_unspecified;
     if (risk == PatientRisk::low) {
-        words = &PageTexts::risk_low;
+        words = &FleischnerTexts::risk_low;
     } else if (risk == PatientRisk::high) {
-        words = &PageTexts::risk_high;
+        words = &FleischnerTexts::risk_high;
     }
-    return {{std::string(t.fleischner_risk_label), std::string(t.*words)}};
+    return {{std::string(t.risk_label), std::string(t.*words)}};
 }
 
 }  // namespace
+
+std::optional<PatientRisk> patient_risk_from_code(std::string_view text) {
+    if (text == code::unspecified) {
+        return PatientRisk::unspecified;
+    }
+    if (text == code::low) {
+        return PatientRisk::low;
+    }
+    if (text == code::high) {
+        return PatientRisk::high;
+    }
+    return std::nullopt;
+}
 
 FleischnerFigures fleischner_figures(const NoduleRecord& nodule, PatientRisk risk) {
     FleischnerFigures f{.type = fleischner_type(nodule.type.type),
@@ -136,7 +148,7 @@ FleischnerFigures fleischner_figures(const NoduleRecord& nodule, PatientRisk ris
 }
 
 StepLines word_fleischner(Language language, const FleischnerFigures& f) {
-    const FleischnerWording& w = wording(language);
+    const FleischnerTexts& w = wording(language);
     StepLines lines;
     lines.result =
         w.result.fill(type_words(w, f.type), f.multiple ? w.multiple : w.single, size_words(w, f));
@@ -153,9 +165,9 @@ StepLines word_fleischner(Language language, const FleischnerFigures& f) {
 }
 
 StepOutcome run_fleischner_step(const FormInputs& form, const NoduleRecord& nodule) {
-    const std::optional<PatientRisk> risk = patient_risk_from_code(form.fleischner_risk);
+    const std::optional<PatientRisk> risk = patient_risk_from_code(form[fleischner::risk]);
     if (!risk) {
-        return UnknownCode{"patient risk", form.fleischner_risk};
+        return UnknownCode{"patient risk", std::string(form[fleischner::risk])};
     }
     const FleischnerFigures figures = fleischner_figures(nodule, *risk);
     return in_both_languages([&](Language language) {

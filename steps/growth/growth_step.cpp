@@ -1,4 +1,4 @@
-#include "calculation/growth_step.h"
+#include "steps/growth/growth_step.h"
 
 #include <cmath>
 
@@ -6,10 +6,9 @@
 #include "calculation/input_limits.h"
 #include "calculation/recorded_inputs.h"
 #include "model/brock_model.h"
-#include "model/nodule_growth.h"
 #include "model/number_format.h"
 #include "model/number_reading.h"
-#include "text/texts.h"
+#include "steps/growth/nodule_growth.h"
 
 namespace pelmira {
 
@@ -19,12 +18,33 @@ constexpr double kGrowthChangeFrom = 25.0;
 constexpr double kFastDoublingBelow = 400.0;
 constexpr double kSlowDoublingAbove = 600.0;
 
-constexpr FormEntry kEarlierEntry{&FormInputs::vdt_first, &ErrorTexts::earlier_size_field,
-                                  &ErrorTexts::earlier_size_out_of_range};
-constexpr FormEntry kLaterEntry{&FormInputs::vdt_second, &ErrorTexts::later_size_field,
-                                &ErrorTexts::later_size_out_of_range};
-constexpr FormEntry kDaysEntry{&FormInputs::vdt_days, &ErrorTexts::interval_field,
-                               &ErrorTexts::interval_out_of_range};
+constexpr long long kMinDays = 1;
+constexpr long long kMaxDays = 3650;
+
+constexpr FormEntry kEarlierEntry{&growth::vdt_first,
+                                  text_of<growth_texts, &GrowthTexts::earlier_size_field>,
+                                  text_of<growth_texts, &GrowthTexts::earlier_size_out_of_range>};
+constexpr FormEntry kLaterEntry{&growth::vdt_second,
+                                text_of<growth_texts, &GrowthTexts::later_size_field>,
+                                text_of<growth_texts, &GrowthTexts::later_size_out_of_range>};
+constexpr FormEntry kDaysEntry{&growth::vdt_days,
+                               text_of<growth_texts, &GrowthTexts::interval_field>,
+                               text_of<growth_texts, &GrowthTexts::interval_out_of_range>};
+
+// The unit list's text of a unit.
+Text PageTexts::*unit_text(GrowthUnit unit) {
+    switch (unit) {
+        case GrowthUnit::mm:
+            return &PageTexts::unit_mm;
+        case GrowthUnit::cm:
+            return &PageTexts::unit_cm;
+        case GrowthUnit::mm3:
+            return &PageTexts::unit_mm3;
+        case GrowthUnit::cm3:
+            return &PageTexts::unit_cm3;
+    }
+    return &PageTexts::unit_mm;
+}
 
 constexpr bool is_volume(GrowthUnit unit) {
     return unit == GrowthUnit::mm3 || unit == GrowthUnit::cm3;
@@ -38,7 +58,7 @@ InputError size_error(const FormEntry& entry, GrowthUnit unit) {
 // The size's volume in cubic millimetres, or the error when it is no number or out of range.
 std::variant<double, InputError> read_volume_mm3(const FormInputs& form, const FormEntry& entry,
                                                  GrowthUnit unit) {
-    const Reading<double> size = read_decimal(form.*entry.field);
+    const Reading<double> size = read_decimal(form[*entry.field]);
     if (!size) {
         return reading_error(form, entry, size.message());
     }
@@ -77,7 +97,7 @@ std::string size_words(Language language, std::string_view typed, GrowthUnit uni
 }
 
 std::vector<RecordedInput> recorded_inputs(Language language, const GrowthFigures& figures) {
-    const PageTexts& t = texts_for(language).page;
+    const GrowthTexts& t = growth_texts(language);
     GrowthValues v = growth_values(language, figures);
     return {
         {std::string(t.earlier_size_label), std::move(v.earlier)},
@@ -89,14 +109,31 @@ std::vector<RecordedInput> recorded_inputs(Language language, const GrowthFigure
 
 }  // namespace
 
+std::optional<GrowthUnit> growth_unit_from_code(std::string_view text) {
+    if (text == code::mm) {
+        return GrowthUnit::mm;
+    }
+    if (text == code::cm) {
+        return GrowthUnit::cm;
+    }
+    if (text == code::mm3) {
+        return GrowthUnit::mm3;
+    }
+    if (text == code::cm3) {
+        return GrowthUnit::cm3;
+    }
+    return std::nullopt;
+}
+
 GrowthReading read_growth_inputs(const FormInputs& form) {
     // A step that is not due reads none of its choices.
-    if (is_blank(form.vdt_first) && is_blank(form.vdt_second) && is_blank(form.vdt_days)) {
+    if (is_blank(form[growth::vdt_first]) && is_blank(form[growth::vdt_second]) &&
+        is_blank(form[growth::vdt_days])) {
         return std::nullopt;
     }
-    const std::optional<GrowthUnit> unit = growth_unit_from_code(form.vdt_unit);
+    const std::optional<GrowthUnit> unit = growth_unit_from_code(form[growth::vdt_unit]);
     if (!unit) {
-        return UnknownCode{"growth unit", form.vdt_unit};
+        return UnknownCode{"growth unit", std::string(form[growth::vdt_unit])};
     }
     const std::variant<double, InputError> earlier = read_volume_mm3(form, kEarlierEntry, *unit);
     if (const auto* error = std::get_if<InputError>(&earlier)) {
@@ -113,7 +150,7 @@ GrowthReading read_growth_inputs(const FormInputs& form) {
     if (!std::isfinite(volume_change_percent(earlier_mm3, later_mm3))) {
         return size_error(kEarlierEntry, *unit);
     }
-    const Reading<long long> days = read_whole_number(form.vdt_days);
+    const Reading<long long> days = read_whole_number(form[growth::vdt_days]);
     if (!days) {
         return reading_error(form, kDaysEntry, days.message());
     }
@@ -123,9 +160,9 @@ GrowthReading read_growth_inputs(const FormInputs& form) {
     return GrowthInputs{.earlier_mm3 = earlier_mm3,
                         .later_mm3 = later_mm3,
                         .days = days.value(),
-                        .entered = {.earlier = std::string(trimmed(form.vdt_first)),
-                                    .later = std::string(trimmed(form.vdt_second)),
-                                    .days = std::string(trimmed(form.vdt_days)),
+                        .entered = {.earlier = std::string(trimmed(form[growth::vdt_first])),
+                                    .later = std::string(trimmed(form[growth::vdt_second])),
+                                    .days = std::string(trimmed(form[growth::vdt_days])),
                                     .unit = *unit}};
 }
 
@@ -153,7 +190,7 @@ std::string signed_change_text(double change_pct) {
 }
 
 std::string_view growth_advice_line(Language language, GrowthAdvice advice) {
-    const GrowthWording& w = texts_for(language).growth;
+    const GrowthTexts& w = growth_texts(language);
     switch (advice) {
         case GrowthAdvice::not_growth:
             return w.advice_not_growth;
@@ -170,11 +207,11 @@ std::string_view growth_advice_line(Language language, GrowthAdvice advice) {
 GrowthValues growth_values(Language language, const GrowthFigures& f) {
     return {size_words(language, f.entered.earlier, f.entered.unit, f.earlier_mm3),
             size_words(language, f.entered.later, f.entered.unit, f.later_mm3),
-            texts_for(language).growth.interval_days.fill(f.entered.days)};
+            growth_texts(language).interval_days.fill(f.entered.days)};
 }
 
 StepLines word_growth(Language language, const GrowthFigures& f) {
-    const GrowthWording& w = texts_for(language).growth;
+    const GrowthTexts& w = growth_texts(language);
     const std::string change = signed_change_text(f.change_pct);
     const GrowthValues values = growth_values(language, f);
     return {.result = f.doubling_days

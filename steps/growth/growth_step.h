@@ -8,14 +8,60 @@
 #include <string_view>
 #include <variant>
 
+#include <array>
+
 #include "calculation/form_codes.h"
+#include "calculation/form_fields.h"
 #include "calculation/form_inputs.h"
 #include "calculation/input_error.h"
 #include "calculation/nodule_record.h"
+#include "calculation/section_rows.h"
 #include "calculation/step.h"
+#include "steps/growth/growth_texts.h"
 #include "text/language.h"
+#include "text/texts.h"
 
 namespace pelmira {
+
+// The growth sizes' one unit: a diameter in mm or cm, or a volume in mm³ or cm³; none for any
+// other text.
+enum class GrowthUnit { mm, cm, mm3, cm3 };
+std::optional<GrowthUnit> growth_unit_from_code(std::string_view text);
+
+namespace growth {
+
+inline constexpr std::array kUnitCodes{code::mm, code::cm, code::mm3, code::cm3};
+inline constexpr TextField vdt_first{"vdt_first_var", TextFieldKind::entry, ""};
+inline constexpr TextField vdt_second{"vdt_second_var", TextFieldKind::entry, ""};
+inline constexpr TextField vdt_unit{"vdt_unit", TextFieldKind::choice, code::mm, kUnitCodes};
+inline constexpr TextField vdt_days{"vdt_days_var", TextFieldKind::entry, ""};
+inline constexpr std::array<FormField, 4> kFields{&vdt_first, &vdt_second, &vdt_unit, &vdt_days};
+
+inline constexpr std::array kUnitChoices{
+    ChoiceText{code::mm, page_text<&PageTexts::unit_mm>},
+    ChoiceText{code::cm, page_text<&PageTexts::unit_cm>},
+    ChoiceText{code::mm3, page_text<&PageTexts::unit_mm3>},
+    ChoiceText{code::cm3, page_text<&PageTexts::unit_cm3>},
+};
+// One unit for both sizes, on a row of its own after them.
+inline constexpr std::array kRows{
+    SectionRow{.kind = RowKind::entry,
+               .label = text_of<growth_texts, &GrowthTexts::earlier_size_label>,
+               .field = &vdt_first},
+    SectionRow{.kind = RowKind::entry,
+               .label = text_of<growth_texts, &GrowthTexts::later_size_label>,
+               .field = &vdt_second},
+    SectionRow{.kind = RowKind::list,
+               .label = text_of<growth_texts, &GrowthTexts::unit_label>,
+               .field = &vdt_unit,
+               .choices = kUnitChoices,
+               .width = 6},
+    SectionRow{.kind = RowKind::entry,
+               .label = text_of<growth_texts, &GrowthTexts::interval_label>,
+               .field = &vdt_days},
+};
+
+}  // namespace growth
 
 // The growth entries as the user typed them, white space around them aside, and the unit of both
 // sizes: the detail and the record show them so.
@@ -77,5 +123,16 @@ GrowthValues growth_values(Language language, const GrowthFigures& figures);
 StepLines word_growth(Language language, const GrowthFigures& figures);
 
 StepOutcome run_growth_step(const FormInputs& form, const NoduleRecord& nodule);
+
+inline constexpr StepDefinition kGrowthStep{
+    .name = "growth",
+    .fields = growth::kFields,
+    .run = run_growth_step,
+    .texts = step_page_texts_of<growth_texts>,
+    .rows = growth::kRows,
+    .shows_heading = true,
+    .advice_lines = 1,
+    .detail_lines = 1,
+};
 
 }  // namespace pelmira

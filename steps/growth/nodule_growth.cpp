@@ -1,4 +1,4 @@
-#include "model/nodule_growth.h"
+#include "steps/growth/nodule_growth.h"
 
 #include <cmath>
 

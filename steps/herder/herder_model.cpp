@@ -1,4 +1,4 @@
-#include "model/herder_model.h"
+#include "steps/herder/herder_model.h"
 
 namespace pelmira {
 

@@ -1,11 +1,10 @@
-#include "calculation/herder_step.h"
+#include "steps/herder/herder_step.h"
 
 #include <string>
 
 #include "calculation/form_codes.h"
-#include "model/mayo_model.h"
 #include "model/number_format.h"
-#include "text/texts.h"
+#include "steps/herder/mayo_model.h"
 
 namespace pelmira {
 
@@ -15,12 +14,12 @@ namespace {
 constexpr double kMayoSmallestMm = 4.0;
 constexpr double kMayoLargestMm = 30.0;
 
-const HerderWording& wording(Language language) {
-    return texts_for(language).herder;
+const HerderTexts& wording(Language language) {
+    return herder_texts(language);
 }
 
 std::vector<RecordedInput> recorded_inputs(Language language, const HerderFigures& figures) {
-    const PageTexts& t = texts_for(language).page;
+    const HerderTexts& t = wording(language);
     return {
         {std::string(t.smoker_label), std::string(mayo_answer_words(language, figures.smoker))},
         {std::string(t.cancer_label),
@@ -31,12 +30,31 @@ std::vector<RecordedInput> recorded_inputs(Language language, const HerderFigure
 
 }  // namespace
 
+std::optional<UptakeChoice> uptake_from_code(std::string_view text) {
+    if (text == code::not_done) {
+        return UptakeChoice{std::nullopt};
+    }
+    if (text == code::absent) {
+        return UptakeChoice{FdgUptake::absent};
+    }
+    if (text == code::faint) {
+        return UptakeChoice{FdgUptake::faint};
+    }
+    if (text == code::moderate) {
+        return UptakeChoice{FdgUptake::moderate};
+    }
+    if (text == code::intense) {
+        return UptakeChoice{FdgUptake::intense};
+    }
+    return std::nullopt;
+}
+
 std::string_view herder_advice_line(Language language, RiskBand band) {
     return band_advice(wording(language), band);
 }
 
 std::string_view uptake_words(Language language, FdgUptake uptake) {
-    const HerderWording& w = wording(language);
+    const HerderTexts& w = wording(language);
     switch (uptake) {
         case FdgUptake::absent:
             return w.uptake_absent;
@@ -51,12 +69,12 @@ std::string_view uptake_words(Language language, FdgUptake uptake) {
 }
 
 std::string_view mayo_answer_words(Language language, bool answer) {
-    const HerderWording& w = wording(language);
+    const HerderTexts& w = wording(language);
     return answer ? w.yes : w.no;
 }
 
 StepLines word_herder(Language language, const HerderFigures& f) {
-    const HerderWording& w = wording(language);
+    const HerderTexts& w = wording(language);
     const double pct = rounded_percentage(f.herder.p);
     StepLines lines;
     lines.result = w.result.fill(format_fixed(pct, 2));
@@ -78,18 +96,18 @@ StepLines word_herder(Language language, const HerderFigures& f) {
 }
 
 StepOutcome run_herder_step(const FormInputs& form, const NoduleRecord& nodule) {
-    const std::optional<UptakeChoice> choice = uptake_from_code(form.uptake);
+    const std::optional<UptakeChoice> choice = uptake_from_code(form[herder::uptake]);
     if (!choice) {
-        return UnknownCode{"uptake", form.uptake};
+        return UnknownCode{"uptake", std::string(form[herder::uptake])};
     }
     if (!choice->uptake) {
         return NotDue{};
     }
     const RiskEstimate mayo =
-        mayo_probability(nodule.age, form.smoker, form.extrathoracic_cancer, nodule.size_mm,
-                         nodule.spiculation, nodule.upper_lobe);
-    const HerderFigures figures{.smoker = form.smoker,
-                                .extrathoracic_cancer = form.extrathoracic_cancer,
+        mayo_probability(nodule.age, form[herder::smoker], form[herder::extrathoracic_cancer],
+                         nodule.size_mm, nodule.spiculation, nodule.upper_lobe);
+    const HerderFigures figures{.smoker = form[herder::smoker],
+                                .extrathoracic_cancer = form[herder::extrathoracic_cancer],
                                 .uptake = *choice->uptake,
                                 .mayo = mayo,
                                 .herder = herder_probability(mayo.p, *choice->uptake),

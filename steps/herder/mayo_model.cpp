@@ -1,4 +1,4 @@
-#include "model/mayo_model.h"
+#include "steps/herder/mayo_model.h"
 
 namespace pelmira {
 
