@@ -42,7 +42,7 @@ public:
 }  // namespace pelmira
 
 extern "C" {
-// A new transport of this interface version, owned by the caller; null when `interface` is
+// A new transport of this interface version, owned by the caller; null when `version` is
 // another version.
-typedef pelmira::CounterTransport* (*pelmira_counter_transport_function)(int interface);
+typedef pelmira::CounterTransport* (*pelmira_counter_transport_function)(int version);
 }

@@ -82,8 +82,8 @@ private:
 
 }  // namespace
 
-PELMIRA_COUNTER_EXPORT pelmira::CounterTransport* pelmira_counter_transport(int interface) {
-    if (interface != kCounterTransportInterface) {
+PELMIRA_COUNTER_EXPORT pelmira::CounterTransport* pelmira_counter_transport(int version) {
+    if (version != kCounterTransportInterface) {
         return nullptr;
     }
     try {
