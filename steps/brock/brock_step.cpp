@@ -8,6 +8,80 @@
 
 namespace pelmira {
 
+namespace brock {
+
+constexpr std::array kSexChoices{
+    ChoiceText{code::male, page_text<&PageTexts::male>},
+    ChoiceText{code::female, page_text<&PageTexts::female>},
+};
+constexpr std::array kSizeModeChoices{
+    ChoiceText{code::diameter, page_text<&PageTexts::mode_diameter>},
+    ChoiceText{code::volume, page_text<&PageTexts::mode_volume>},
+};
+constexpr std::array kTypeChoices{
+    ChoiceText{code::solid, page_text<&PageTexts::type_solid>},
+    ChoiceText{code::part_solid, page_text<&PageTexts::type_part_solid>},
+    ChoiceText{code::nonsolid, page_text<&PageTexts::type_nonsolid>},
+};
+// The form of the nodule record, which is the Brock model's: the patient factors, then the
+// nodule factors, each with its weight in the model as its note.
+constexpr std::array kRows{
+    SectionRow{.kind = RowKind::heading, .label = page_text<&PageTexts::heading_patient>},
+    SectionRow{.kind = RowKind::entry,
+               .label = page_text<&PageTexts::age_label>,
+               .field = &field::age,
+               .note = page_text<&PageTexts::age_note>},
+    SectionRow{.kind = RowKind::radios,
+               .label = page_text<&PageTexts::sex_label>,
+               .field = &field::sex,
+               .choices = kSexChoices},
+    SectionRow{.kind = RowKind::check,
+               .label = page_text<&PageTexts::family_history_label>,
+               .field = &field::family_history,
+               .note = page_text<&PageTexts::family_history_note>},
+    SectionRow{.kind = RowKind::check,
+               .label = page_text<&PageTexts::emphysema_label>,
+               .field = &field::emphysema,
+               .note = page_text<&PageTexts::emphysema_note>},
+    SectionRow{
+        .kind = RowKind::heading, .label = page_text<&PageTexts::heading_nodule>, .space = 10},
+    SectionRow{.kind = RowKind::radios,
+               .label = page_text<&PageTexts::size_mode_label>,
+               .field = &field::size_mode,
+               .choices = kSizeModeChoices},
+    SectionRow{.kind = RowKind::size, .label = page_text<&PageTexts::diameter_label>},
+    SectionRow{.kind = RowKind::radios,
+               .label = page_text<&PageTexts::type_label>,
+               .field = &field::type,
+               .choices = kTypeChoices},
+    SectionRow{.kind = RowKind::check,
+               .label = page_text<&PageTexts::upper_lobe_label>,
+               .field = &field::upper_lobe,
+               .note = page_text<&PageTexts::upper_lobe_note>},
+    SectionRow{.kind = RowKind::entry,
+               .label = page_text<&PageTexts::count_label>,
+               .field = &field::count,
+               .note = page_text<&PageTexts::count_note>},
+    SectionRow{.kind = RowKind::check,
+               .label = page_text<&PageTexts::spiculation_label>,
+               .field = &field::spiculation,
+               .note = page_text<&PageTexts::spiculation_note>},
+};
+
+}  // namespace brock
+
+// Its form is the nodule record's, which it reads whole; its headings are among its rows.
+const StepDefinition kBrockStep{
+    .name = "",
+    .fields = {},
+    .run = run_brock_step,
+    .texts = step_page_texts_of<brock_texts>,
+    .rows = brock::kRows,
+    .shows_heading = false,
+    .advice_lines = 1,
+    .detail_lines = 3,
+};
+
 namespace {
 
 const BrockTexts& wording(Language language) {

@@ -7,6 +7,39 @@
 
 namespace pelmira {
 
+namespace fleischner {
+
+constexpr std::array kRiskCodes{code::unspecified, code::low, code::high};
+const TextField risk{"fleischner_risk_var", TextFieldKind::choice, code::unspecified, kRiskCodes};
+constexpr std::array<FormField, 1> kFields{&risk};
+
+constexpr std::array kRiskChoices{
+    ChoiceText{code::unspecified, text_of<fleischner_texts, &FleischnerTexts::risk_unspecified>},
+    ChoiceText{code::low, text_of<fleischner_texts, &FleischnerTexts::risk_low>},
+    ChoiceText{code::high, text_of<fleischner_texts, &FleischnerTexts::risk_high>},
+};
+constexpr std::array kRows{
+    SectionRow{.kind = RowKind::radio_column,
+               .label = text_of<fleischner_texts, &FleischnerTexts::risk_label>,
+               .field = &risk,
+               .choices = kRiskChoices},
+};
+
+}  // namespace fleischner
+
+// The advice keeps two lines, as the advice for both risks takes; the detail its rounding line
+// and two notes.
+const StepDefinition kFleischnerStep{
+    .name = "fleischner",
+    .fields = fleischner::kFields,
+    .run = run_fleischner_step,
+    .texts = step_page_texts_of<fleischner_texts>,
+    .rows = fleischner::kRows,
+    .shows_heading = true,
+    .advice_lines = 2,
+    .detail_lines = 3,
+};
+
 namespace {
 
 // The guideline is not meant for younger patients.

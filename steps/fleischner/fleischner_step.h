@@ -30,22 +30,7 @@ std::optional<PatientRisk> patient_risk_from_code(std::string_view text);
 
 namespace fleischner {
 
-inline constexpr std::array kRiskCodes{code::unspecified, code::low, code::high};
-inline constexpr TextField risk{"fleischner_risk_var", TextFieldKind::choice, code::unspecified,
-                                kRiskCodes};
-inline constexpr std::array<FormField, 1> kFields{&risk};
-
-inline constexpr std::array kRiskChoices{
-    ChoiceText{code::unspecified, text_of<fleischner_texts, &FleischnerTexts::risk_unspecified>},
-    ChoiceText{code::low, text_of<fleischner_texts, &FleischnerTexts::risk_low>},
-    ChoiceText{code::high, text_of<fleischner_texts, &FleischnerTexts::risk_high>},
-};
-inline constexpr std::array kRows{
-    SectionRow{.kind = RowKind::radio_column,
-               .label = text_of<fleischner_texts, &FleischnerTexts::risk_label>,
-               .field = &risk,
-               .choices = kRiskChoices},
-};
+extern const TextField risk;
 
 }  // namespace fleischner
 
@@ -67,17 +52,6 @@ StepLines word_fleischner(Language language, const FleischnerFigures& figures);
 // A risk code outside its list is no answer at all.
 StepOutcome run_fleischner_step(const FormInputs& form, const NoduleRecord& nodule);
 
-// The advice keeps two lines, as the advice for both risks takes; the detail its rounding line
-// and two notes.
-inline constexpr StepDefinition kFleischnerStep{
-    .name = "fleischner",
-    .fields = fleischner::kFields,
-    .run = run_fleischner_step,
-    .texts = step_page_texts_of<fleischner_texts>,
-    .rows = fleischner::kRows,
-    .shows_heading = true,
-    .advice_lines = 2,
-    .detail_lines = 3,
-};
+extern const StepDefinition kFleischnerStep;
 
 }  // namespace pelmira

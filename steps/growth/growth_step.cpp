@@ -12,6 +12,52 @@
 
 namespace pelmira {
 
+namespace growth {
+
+constexpr std::array kUnitCodes{code::mm, code::cm, code::mm3, code::cm3};
+const TextField vdt_first{"vdt_first_var", TextFieldKind::entry, ""};
+const TextField vdt_second{"vdt_second_var", TextFieldKind::entry, ""};
+const TextField vdt_unit{"vdt_unit", TextFieldKind::choice, code::mm, kUnitCodes};
+const TextField vdt_days{"vdt_days_var", TextFieldKind::entry, ""};
+constexpr std::array<FormField, 4> kFields{&vdt_first, &vdt_second, &vdt_unit, &vdt_days};
+
+constexpr std::array kUnitChoices{
+    ChoiceText{code::mm, page_text<&PageTexts::unit_mm>},
+    ChoiceText{code::cm, page_text<&PageTexts::unit_cm>},
+    ChoiceText{code::mm3, page_text<&PageTexts::unit_mm3>},
+    ChoiceText{code::cm3, page_text<&PageTexts::unit_cm3>},
+};
+// One unit for both sizes, on a row of its own after them.
+constexpr std::array kRows{
+    SectionRow{.kind = RowKind::entry,
+               .label = text_of<growth_texts, &GrowthTexts::earlier_size_label>,
+               .field = &vdt_first},
+    SectionRow{.kind = RowKind::entry,
+               .label = text_of<growth_texts, &GrowthTexts::later_size_label>,
+               .field = &vdt_second},
+    SectionRow{.kind = RowKind::list,
+               .label = text_of<growth_texts, &GrowthTexts::unit_label>,
+               .field = &vdt_unit,
+               .choices = kUnitChoices,
+               .width = 6},
+    SectionRow{.kind = RowKind::entry,
+               .label = text_of<growth_texts, &GrowthTexts::interval_label>,
+               .field = &vdt_days},
+};
+
+}  // namespace growth
+
+const StepDefinition kGrowthStep{
+    .name = "growth",
+    .fields = growth::kFields,
+    .run = run_growth_step,
+    .texts = step_page_texts_of<growth_texts>,
+    .rows = growth::kRows,
+    .shows_heading = true,
+    .advice_lines = 1,
+    .detail_lines = 1,
+};
+
 namespace {
 
 constexpr double kGrowthChangeFrom = 25.0;

@@ -8,6 +8,50 @@
 
 namespace pelmira {
 
+namespace herder {
+
+constexpr std::array kUptakeCodes{code::not_done, code::absent, code::faint, code::moderate,
+                                  code::intense};
+const FlagField smoker{"smoker_var"};
+const FlagField extrathoracic_cancer{"cancer_var"};
+const TextField uptake{"uptake_var", TextFieldKind::choice, code::not_done, kUptakeCodes};
+constexpr std::array<FormField, 3> kFields{&smoker, &extrathoracic_cancer, &uptake};
+
+constexpr std::array kUptakeChoices{
+    ChoiceText{code::not_done, text_of<herder_texts, &HerderTexts::choice_not_done>},
+    ChoiceText{code::absent, text_of<herder_texts, &HerderTexts::choice_absent>},
+    ChoiceText{code::faint, text_of<herder_texts, &HerderTexts::choice_faint>},
+    ChoiceText{code::moderate, text_of<herder_texts, &HerderTexts::choice_moderate>},
+    ChoiceText{code::intense, text_of<herder_texts, &HerderTexts::choice_intense>},
+};
+// The questions of this section are longer than the form's labels: each check box shows its own,
+// in the fields' column, so the form's first column keeps its width.
+constexpr std::array kRows{
+    SectionRow{.kind = RowKind::check_with_text,
+               .label = text_of<herder_texts, &HerderTexts::smoker_label>,
+               .field = &smoker},
+    SectionRow{.kind = RowKind::check_with_text,
+               .label = text_of<herder_texts, &HerderTexts::cancer_label>,
+               .field = &extrathoracic_cancer},
+    SectionRow{.kind = RowKind::radio_column,
+               .label = text_of<herder_texts, &HerderTexts::uptake_label>,
+               .field = &uptake,
+               .choices = kUptakeChoices},
+};
+
+}  // namespace herder
+
+const StepDefinition kHerderStep{
+    .name = "herder",
+    .fields = herder::kFields,
+    .run = run_herder_step,
+    .texts = step_page_texts_of<herder_texts>,
+    .rows = herder::kRows,
+    .shows_heading = true,
+    .advice_lines = 1,
+    .detail_lines = 3,
+};
+
 namespace {
 
 // The nodule sizes the Mayo model was derived on.

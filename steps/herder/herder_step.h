@@ -36,35 +36,9 @@ std::optional<UptakeChoice> uptake_from_code(std::string_view text);
 
 namespace herder {
 
-inline constexpr std::array kUptakeCodes{code::not_done, code::absent, code::faint, code::moderate,
-                                         code::intense};
-inline constexpr FlagField smoker{"smoker_var"};
-inline constexpr FlagField extrathoracic_cancer{"cancer_var"};
-inline constexpr TextField uptake{"uptake_var", TextFieldKind::choice, code::not_done,
-                                  kUptakeCodes};
-inline constexpr std::array<FormField, 3> kFields{&smoker, &extrathoracic_cancer, &uptake};
-
-inline constexpr std::array kUptakeChoices{
-    ChoiceText{code::not_done, text_of<herder_texts, &HerderTexts::choice_not_done>},
-    ChoiceText{code::absent, text_of<herder_texts, &HerderTexts::choice_absent>},
-    ChoiceText{code::faint, text_of<herder_texts, &HerderTexts::choice_faint>},
-    ChoiceText{code::moderate, text_of<herder_texts, &HerderTexts::choice_moderate>},
-    ChoiceText{code::intense, text_of<herder_texts, &HerderTexts::choice_intense>},
-};
-// The questions of this section are longer than the form's labels: each check box shows its own,
-// in the fields' column, so the form's first column keeps its width.
-inline constexpr std::array kRows{
-    SectionRow{.kind = RowKind::check_with_text,
-               .label = text_of<herder_texts, &HerderTexts::smoker_label>,
-               .field = &smoker},
-    SectionRow{.kind = RowKind::check_with_text,
-               .label = text_of<herder_texts, &HerderTexts::cancer_label>,
-               .field = &extrathoracic_cancer},
-    SectionRow{.kind = RowKind::radio_column,
-               .label = text_of<herder_texts, &HerderTexts::uptake_label>,
-               .field = &uptake,
-               .choices = kUptakeChoices},
-};
+extern const FlagField smoker;
+extern const FlagField extrathoracic_cancer;
+extern const TextField uptake;
 
 }  // namespace herder
 
@@ -91,15 +65,6 @@ StepLines word_herder(Language language, const HerderFigures& figures);
 // Not due while the uptake is "not-done"; an uptake code outside the list is no answer at all.
 StepOutcome run_herder_step(const FormInputs& form, const NoduleRecord& nodule);
 
-inline constexpr StepDefinition kHerderStep{
-    .name = "herder",
-    .fields = herder::kFields,
-    .run = run_herder_step,
-    .texts = step_page_texts_of<herder_texts>,
-    .rows = herder::kRows,
-    .shows_heading = true,
-    .advice_lines = 1,
-    .detail_lines = 3,
-};
+extern const StepDefinition kHerderStep;
 
 }  // namespace pelmira
