@@ -1,6 +1,6 @@
 // The widget-free work: the model, the two readings and the whole calculation from the form's
-// fields to the result texts of both pages (the Brock estimate alone, or with the risk after
-// PET-CT and the growth between two scans).
+// fields to the result texts of both pages (the Brock estimate alone, or with every step of the
+// list).
 #include <benchmark/benchmark.h>
 #include <string>
 

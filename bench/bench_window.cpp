@@ -1,6 +1,6 @@
-// The window: Calculate with its label updates (the Brock estimate alone, or with the risk after
-// PET-CT and the growth between two scans), and building the whole window with and without
-// pictures, with and without the counter worker started at once.
+// The window: Calculate with its label updates (the Brock estimate alone, or with every step of
+// the list), and building the whole window with and without pictures, with and without the
+// counter worker started at once.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>

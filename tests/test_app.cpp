@@ -1,5 +1,7 @@
 // The window: two pages over one shared input state, Calculate, Reset, About/Sources and the
-// size input mode, driven through the widgets as a user would.
+// size input mode, driven through the widgets as a user would. Widgets are found by the field,
+// choice or step they stand for, and the texts a test expects come from the text tables, so a
+// reworded label or a new step leaves these tests as they are.
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -14,28 +16,72 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <span>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "build_config.h"
+#include "form_driver.h"
+#include "steps/brock/brock_texts.h"
+#include "steps/step_list.h"
+#include "text/texts.h"
 #include "window/app.h"
 #include "window/link_label.h"
+#include "window/qt_text.h"
 #include "window_fixture.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
 
+Q_DECLARE_METATYPE(const pelmira::TextField*)
+
 namespace {
 
+// The notebook holds the Chinese page first, then the English one.
+Language language_of(int page) {
+    return page == 0 ? Language::zh : Language::en;
+}
+
+const PageTexts& page_texts(Language language) {
+    return texts_for(language).page;
+}
+
+// The Brock result line for a risk of `pct` per cent.
+QString brock_result(Language language, const char* pct) {
+    return QString::fromStdString(brock_texts(language).result.fill(pct));
+}
+
+// The Brock detail's last line, with the log-odds and the probability in their places.
+QString brock_odds_line(Language language, const QString& lo, const QString& p) {
+    QString line = qtext(brock_texts(language).detail.view()).section(QLatin1Char('\n'), -1);
+    return line.replace(QStringLiteral("{lo}"), lo).replace(QStringLiteral("{p}"), p);
+}
+
 // A page's size controls in column order: label, entry, unit chooser, note or hint.
-QList<QWidget*> size_controls(QWidget* page, bool chinese, bool volume) {
-    const QString name = chinese ? (volume ? "結節體積" : "結節直徑")
-                                 : (volume ? "Nodule volume" : "Nodule diameter");
-    const QString note = chinese
-                             ? (volume ? "自動換算等效直徑（球形假設）"
-                                       : "尺寸項：-5.3854 × ( 直徑(cm)^(-0.5) − 1.5811 )")
-                             : (volume ? "Auto-convert to equivalent spherical diameter"
-                                       : "Size term: -5.3854 × ( diameter(cm)^(-0.5) − 1.5811 )");
-    return {find_on<QLabel>(page, name), find_on<QLineEdit>(page, name),
-            find_on<QComboBox>(page, name), find_on<QLabel>(page, note)};
+QList<QWidget*> size_controls(QWidget* page, Language language, bool volume) {
+    const PageTexts& t = page_texts(language);
+    const FormDriver form(page);
+    return {find_on<QLabel>(page, qtext(volume ? t.volume_label : t.diameter_label)),
+            form.entry(volume ? field::volume : field::size),
+            form.list(volume ? field::volume_unit : field::size_unit),
+            find_on<QLabel>(page, qtext(volume ? t.volume_hint : t.size_term_note))};
+}
+
+// Where Tab stops for a field: its entry, tick box or list, or, for a radio field, the button
+// of its default choice, which is the selected one at start.
+QWidget* tab_stop(const FormDriver& form, const FormField& declared) {
+    if (const auto* flag = std::get_if<const FlagField*>(&declared)) {
+        return form.check(**flag);
+    }
+    const TextField& text = *std::get<const TextField*>(declared);
+    if (text.kind == TextFieldKind::entry) {
+        return form.entry(text);
+    }
+    if (QComboBox* list = form.list(text)) {
+        return list;
+    }
+    return form.choice(text, text.default_text);
 }
 
 }  // namespace
@@ -85,9 +131,11 @@ private slots:
 
 private:
     QWidget* page(int index) { return app->notebook->widget(index); }
+    FormDriver form(int index) { return FormDriver(page(index)); }
     QString line(int index, const char* name) { return page_line(page(index), name)->text(); }
     QList<QWidget*> size_controls_of_both(bool volume) {
-        return size_controls(zh(), true, volume) + size_controls(en(), false, volume);
+        return size_controls(zh(), Language::zh, volume) +
+               size_controls(en(), Language::en, volume);
     }
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
@@ -110,132 +158,121 @@ void TestApp::cleanup() {
 }
 
 void TestApp::window_is_built_as_given() {
-    QCOMPARE(app->windowTitle(),
-             QStringLiteral("Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule "
-                            "Malignancy Risk (Brock)"));
+    QCOMPARE(app->windowTitle(), QString::fromStdString(bilingual_window_title()));
     QCOMPARE(app->size(), QSize(900, 720));
     QCOMPARE(app->minimumSize(), QSize(880, 700));
     QCOMPARE(app->notebook->count(), 2);
-    QCOMPARE(app->notebook->tabText(0), QStringLiteral("中文"));
-    QCOMPARE(app->notebook->tabText(1), QStringLiteral("English"));
+    QCOMPARE(app->notebook->tabText(0), qtext(page_texts(Language::zh).tab));
+    QCOMPARE(app->notebook->tabText(1), qtext(page_texts(Language::en).tab));
     QCOMPARE(app->notebook->currentIndex(), 0);
     QCOMPARE(app->size_row, 7);
-    // Each page has its usage line and its result, advice and detail lines.
+    // Each page has its usage line and, for every step, its result, advice and detail lines.
     for (QWidget* page : {zh(), en()}) {
-        for (const char* name : {"usage_line", "result_line", "advice_line", "detail_line"}) {
-            QVERIFY2(page_line(page, name), name);
+        QVERIFY(page_line(page, "usage_line"));
+        const FormDriver form(page);
+        for (const Step step : kSteps) {
+            QVERIFY2(form.result_line(step), step->name.data());
+            QVERIFY2(form.advice_line(step), step->name.data());
+            QVERIFY2(form.detail_line(step), step->name.data());
         }
     }
-    QCOMPARE(line(0, "result_line"), QStringLiteral("請輸入參數後按「計算」"));
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
+    QCOMPARE(line(0, "result_line"), qtext(page_texts(Language::zh).result_initial));
+    QCOMPARE(line(1, "result_line"), qtext(page_texts(Language::en).result_initial));
     QCOMPARE(line(0, "advice_line"), QString());
     QCOMPARE(line(1, "detail_line"), QString());
     // The result line is bound to its slot on each page.
-    QVERIFY(find_on<QLabel>(zh(), QStringLiteral("請輸入參數後按「計算」")));
-    QVERIFY(find_on<QLabel>(en(), QStringLiteral("Enter inputs then click Calculate")));
-    QVERIFY(find_on<QLabel>(en(), QStringLiteral("Size term: -5.3854 × ( diameter(cm)^(-0.5) − "
-                                                 "1.5811 )")));
-    QVERIFY(find_on<QLabel>(zh(), QStringLiteral("本評估僅做為一般性參考，無法取代臨床判斷。")));
+    QVERIFY(find_on<QLabel>(zh(), qtext(page_texts(Language::zh).result_initial)));
+    QVERIFY(find_on<QLabel>(en(), qtext(page_texts(Language::en).result_initial)));
+    QVERIFY(find_on<QLabel>(en(), qtext(page_texts(Language::en).size_term_note)));
+    QVERIFY(find_on<QLabel>(zh(), qtext(page_texts(Language::zh).disclaimer)));
 }
 
 void TestApp::entries_are_shared_between_pages_data() {
-    QTest::addColumn<QString>("zh_name");
-    QTest::addColumn<QString>("en_name");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("age") << "年齡（歲）"
-                         << "Age (years)"
-                         << "age";
-    QTest::newRow("diameter") << "結節直徑"
-                              << "Nodule diameter"
-                              << "size";
-    QTest::newRow("count") << "結節數量（顆）"
-                           << "Nodule count"
-                           << "count";
-    QTest::newRow("volume") << "結節體積"
-                            << "Nodule volume"
-                            << "volume";
+    // Every entry of the form, as the fields declare them; a new step's entries join by
+    // themselves.
+    QTest::addColumn<const TextField*>("field");
+    for (const FormField& declared : form_fields()) {
+        const auto* text = std::get_if<const TextField*>(&declared);
+        if (text != nullptr && (*text)->kind == TextFieldKind::entry) {
+            QTest::newRow(std::string((*text)->name).c_str()) << *text;
+        }
+    }
 }
 
 void TestApp::entries_are_shared_between_pages() {
-    QFETCH(QString, zh_name);
-    QFETCH(QString, en_name);
-    QFETCH(QString, field);
-    auto* zh_entry = find_on<QLineEdit>(zh(), zh_name);
-    auto* en_entry = find_on<QLineEdit>(en(), en_name);
+    QFETCH(const TextField*, field);
+    QLineEdit* zh_entry = form(0).entry(*field);
+    QLineEdit* en_entry = form(1).entry(*field);
     QVERIFY(zh_entry && en_entry);
-    InputState& state = app->state();
-    TextVar* var = field == "age"     ? &state.age_var
-                   : field == "size"  ? &state.size_var
-                   : field == "count" ? &state.count_var
-                                      : &state.vol_var;
+    TextVar& var = app->state().var(*field);
     en_entry->selectAll();
     QTest::keyClicks(en_entry, "42.5");
     QCOMPARE(zh_entry->text(), QStringLiteral("42.5"));
-    QCOMPARE(var->get(), QStringLiteral("42.5"));
+    QCOMPARE(var.get(), QStringLiteral("42.5"));
     zh_entry->selectAll();
     type_text(zh_entry, QStringLiteral("７"));
     QCOMPARE(en_entry->text(), QStringLiteral("７"));
+    QCOMPARE(var.get(), QStringLiteral("７"));
 }
 
 void TestApp::buttons_and_choosers_are_shared() {
+    InputState& state = app->state();
+    const FormDriver zh_form = form(0);
+    const FormDriver en_form = form(1);
     // Radio buttons.
-    find_on<QRadioButton>(en(), "Female (+0.6011)")->click();
-    QCOMPARE(app->state().sex_var.get(), QStringLiteral("female"));
-    QVERIFY(find_on<QRadioButton>(zh(), "女 (+0.6011)")->isChecked());
-    QVERIFY(!find_on<QRadioButton>(zh(), "男 (0)")->isChecked());
-    find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->click();
-    QCOMPARE(app->state().type_var.get(), QStringLiteral("nonsolid"));
-    QVERIFY(find_on<QRadioButton>(en(), "Nonsolid / ground-glass (−0.1276)")->isChecked());
-    QVERIFY(!find_on<QRadioButton>(en(), "Solid (0)")->isChecked());
+    en_form.choice(field::sex, code::female)->click();
+    QCOMPARE(state.sex_var.get(), qtext(code::female));
+    QVERIFY(zh_form.choice(field::sex, code::female)->isChecked());
+    QVERIFY(!zh_form.choice(field::sex, code::male)->isChecked());
+    zh_form.choice(field::type, code::nonsolid)->click();
+    QCOMPARE(state.type_var.get(), qtext(code::nonsolid));
+    QVERIFY(en_form.choice(field::type, code::nonsolid)->isChecked());
+    QVERIFY(!en_form.choice(field::type, code::solid)->isChecked());
     // Clicking the selected button keeps it selected.
-    find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->click();
-    QVERIFY(find_on<QRadioButton>(zh(), "非實性/毛玻璃 (−0.1276)")->isChecked());
+    zh_form.choice(field::type, code::nonsolid)->click();
+    QVERIFY(zh_form.choice(field::type, code::nonsolid)->isChecked());
 
     // Check buttons.
-    auto* en_emph = find_on<QCheckBox>(en(), "Emphysema");
-    auto* zh_emph = find_on<QCheckBox>(zh(), "肺氣腫");
+    QCheckBox* en_emph = en_form.check(field::emphysema);
+    QCheckBox* zh_emph = zh_form.check(field::emphysema);
     en_emph->click();
-    QVERIFY(app->state().emph_var.get());
+    QVERIFY(state.emph_var.get());
     QVERIFY(zh_emph->isChecked());
     zh_emph->click();
     QVERIFY(!en_emph->isChecked());
 
     // Unit choosers: read-only, a pick shows on the twin.
-    auto* zh_unit = find_on<QComboBox>(zh(), "結節直徑");
-    auto* en_unit = find_on<QComboBox>(en(), "Nodule diameter");
+    QComboBox* zh_unit = zh_form.list(field::size_unit);
+    QComboBox* en_unit = en_form.list(field::size_unit);
     QVERIFY(!zh_unit->isEditable());
-    QCOMPARE(en_unit->currentText(), QStringLiteral("mm"));
+    QCOMPARE(en_unit->currentText(), qtext(page_texts(Language::en).unit_mm));
     zh_unit->setCurrentIndex(1);
     emit zh_unit->activated(1);
-    QCOMPARE(app->state().size_unit.get(), QStringLiteral("cm"));
-    QCOMPARE(en_unit->currentText(), QStringLiteral("cm"));
+    QCOMPARE(state.size_unit.get(), qtext(code::cm));
+    QCOMPARE(en_unit->currentText(), qtext(page_texts(Language::en).unit_cm));
 }
 
 void TestApp::unit_lists_carry_their_codes_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("field");
+    QTest::addColumn<const TextField*>("field");
     QTest::addColumn<QStringList>("codes");
-    const QStringList diameter{"mm", "cm"};
-    const QStringList volume{"mm³", "cm³"};
-    const QStringList growth{"mm", "cm", "mm³", "cm³"};
-    QTest::newRow("diameter, Chinese") << 0 << "結節直徑" << 0 << diameter;
-    QTest::newRow("diameter, English") << 1 << "Nodule diameter" << 0 << diameter;
-    QTest::newRow("volume, Chinese") << 0 << "結節體積" << 1 << volume;
-    QTest::newRow("volume, English") << 1 << "Nodule volume" << 1 << volume;
-    QTest::newRow("growth, Chinese") << 0 << "單位（兩次大小）" << 2 << growth;
-    QTest::newRow("growth, English") << 1 << "Unit (both sizes)" << 2 << growth;
+    const QStringList diameter{qtext(code::mm), qtext(code::cm)};
+    const QStringList volume{qtext(code::mm3), qtext(code::cm3)};
+    const QStringList growth{qtext(code::mm), qtext(code::cm), qtext(code::mm3), qtext(code::cm3)};
+    const std::pair<const char*, int> pages[] = {{"Chinese", 0}, {"English", 1}};
+    for (const auto& [language, page] : pages) {
+        QTest::addRow("diameter, %s", language) << page << &field::size_unit << diameter;
+        QTest::addRow("volume, %s", language) << page << &field::volume_unit << volume;
+        QTest::addRow("growth, %s", language) << page << &growth::vdt_unit << growth;
+    }
 }
 
 void TestApp::unit_lists_carry_their_codes() {
     QFETCH(int, page);
-    QFETCH(QString, name);
-    QFETCH(int, field);
+    QFETCH(const TextField*, field);
     QFETCH(QStringList, codes);
-    const std::array<const TextField*, 3> fields{&field::size_unit, &field::volume_unit,
-                                                 &growth::vdt_unit};
-    TextVar& var = app->state().var(*fields[field]);
-    auto* list = find_on<QComboBox>(this->page(page), name);
+    TextVar& var = app->state().var(*field);
+    QComboBox* list = form(page).list(*field);
     QVERIFY(list);
     // Each item holds its code as data, which the input state takes, never the item's text.
     QStringList data;
@@ -255,22 +292,23 @@ void TestApp::unit_lists_carry_their_codes() {
 
 void TestApp::setting_a_field_from_code_updates_every_widget() {
     app->state().age_var.set("77");
-    app->state().sex_var.set("female");
+    app->state().sex_var.set(qtext(code::female));
     app->state().upper_var.set(true);
-    app->state().vol_unit.set("cm³");
-    for (QWidget* p : {zh(), en()}) {
-        const bool is_zh = p == zh();
-        QCOMPARE(find_on<QLineEdit>(p, is_zh ? "年齡（歲）" : "Age (years)")->text(), "77");
-        QVERIFY(find_on<QRadioButton>(p, is_zh ? "女 (+0.6011)" : "Female (+0.6011)")->isChecked());
-        QVERIFY(find_on<QCheckBox>(p, is_zh ? "位置在上葉" : "Located in upper lobe")->isChecked());
-        QCOMPARE(find_on<QComboBox>(p, is_zh ? "結節體積" : "Nodule volume")->currentText(),
-                 QStringLiteral("cm³"));
+    app->state().vol_unit.set(qtext(code::cm3));
+    for (int index : {0, 1}) {
+        const FormDriver page_form = form(index);
+        QCOMPARE(page_form.entry(field::age)->text(), QStringLiteral("77"));
+        QVERIFY(page_form.choice(field::sex, code::female)->isChecked());
+        QVERIFY(page_form.check(field::upper_lobe)->isChecked());
+        QCOMPARE(page_form.list(field::volume_unit)->currentText(),
+                 qtext(page_texts(language_of(index)).unit_cm3));
     }
     // A value no button carries leaves every button of that field unselected.
     app->state().type_var.set("unknown");
-    for (QRadioButton* radio : zh()->findChildren<QRadioButton*>()) {
-        if (radio->text().contains("實性"))
-            QVERIFY(!radio->isChecked());
+    for (const std::string_view type : field::type.codes) {
+        QRadioButton* radio = form(0).choice(field::type, type);
+        QVERIFY(radio);
+        QVERIFY(!radio->isChecked());
     }
 }
 
@@ -283,34 +321,34 @@ void TestApp::calculate_from_either_page_fills_both_data() {
 void TestApp::calculate_from_either_page_fills_both() {
     QFETCH(int, page);
     app->notebook->setCurrentIndex(page);
-    find_on<QPushButton>(this->page(page), page == 0 ? "計算" : "Calculate")->click();
+    form(page).calculate(&kBrockStep)->click();
     QVERIFY(messages.isEmpty());
-    QCOMPARE(line(0, "result_line"), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
-    QVERIFY(line(0, "advice_line").startsWith("BTS：低風險"));
-    QVERIFY(line(1, "detail_line").endsWith("log-odds = -4.1054, p = 0.0162"));
-    QVERIFY(find_on<QLabel>(zh(), QStringLiteral("惡性風險估計：1.62%")));
-    QVERIFY(find_on<QLabel>(en(), QStringLiteral("Estimated malignancy risk: 1.62%")));
+    QCOMPARE(line(0, "result_line"), brock_result(Language::zh, "1.62"));
+    QCOMPARE(line(1, "result_line"), brock_result(Language::en, "1.62"));
+    QCOMPARE(line(0, "advice_line"), qtext(brock_texts(Language::zh).advice_low));
+    QVERIFY(line(1, "detail_line").endsWith(brock_odds_line(Language::en, "-4.1054", "0.0162")));
+    QVERIFY(find_on<QLabel>(zh(), brock_result(Language::zh, "1.62")));
+    QVERIFY(find_on<QLabel>(en(), brock_result(Language::en, "1.62")));
 }
 
 void TestApp::enter_in_an_entry_calculates() {
-    auto* count = find_on<QLineEdit>(en(), "Nodule count");
+    QLineEdit* count = form(1).entry(field::count);
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Return);
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(line(1, "result_line"), brock_result(Language::en, "1.62"));
 }
 
 void TestApp::input_error_shows_one_box_and_keeps_the_result() {
     app->on_calc();
     app->state().age_var.set("abc");
     app->state().count_var.set("0");
-    find_on<QPushButton>(en(), "Calculate")->click();
+    form(1).calculate(&kBrockStep)->click();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::error);
-    QCOMPARE(messages[0].title, QStringLiteral("輸入錯誤 / Input error"));
+    QCOMPARE(messages[0].title, QString::fromStdString(bilingual_error_box_title()));
     QVERIFY(messages[0].text.contains("abc"));
-    QCOMPARE(line(0, "result_line"), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(line(0, "result_line"), brock_result(Language::zh, "1.62"));
+    QCOMPARE(line(1, "result_line"), brock_result(Language::en, "1.62"));
     // The input state is untouched.
     QCOMPARE(app->state().age_var.get(), QStringLiteral("abc"));
     QCOMPARE(app->state().count_var.get(), QStringLiteral("0"));
@@ -318,34 +356,35 @@ void TestApp::input_error_shows_one_box_and_keeps_the_result() {
     app->state().age_var.set("60");
     app->on_calc();
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages[1].text, QStringLiteral("結節數量/ Count out of range\n"
-                                              "欄位：結節數量（須為整數，至少 1，至多 100） / "
-                                              "Field: Nodule count (a whole number, at least 1, "
-                                              "at most 100)"));
+    QCOMPARE(
+        messages[1].text,
+        QString::fromStdString(bilingual_error(error_text<&ErrorTexts::count_out_of_range>) + "\n" +
+                               bilingual_field_line(error_text<&ErrorTexts::count_field>,
+                                                    &ErrorTexts::range_whole, "1", "100")));
 }
 
 void TestApp::model_failure_shows_nothing() {
     app->state().size_var.set("5e-324");
     app->on_calc();
     QVERIFY(messages.isEmpty());
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
+    QCOMPARE(line(1, "result_line"), qtext(page_texts(Language::en).result_initial));
     QVERIFY(app->isVisible());
 }
 
 void TestApp::reset_restores_every_default() {
     app->state().age_var.set("70");
-    app->state().sex_var.set("female");
+    app->state().sex_var.set(qtext(code::female));
     app->state().fh_var.set(true);
     app->state().emph_var.set(true);
     app->state().size_var.set("12");
-    app->state().size_unit.set("cm");
+    app->state().size_unit.set(qtext(code::cm));
     app->state().vol_var.set("500");
-    app->state().vol_unit.set("cm³");
-    app->state().type_var.set("part-solid");
+    app->state().vol_unit.set(qtext(code::cm3));
+    app->state().type_var.set(qtext(code::part_solid));
     app->state().upper_var.set(true);
     app->state().count_var.set("3");
     app->state().spic_var.set(true);
-    app->state().size_mode.set("volume");
+    app->state().size_mode.set(qtext(code::volume));
     app->_toggle_size_inputs_all();
     app->on_calc();
     app->_apply(1234);
@@ -354,21 +393,21 @@ void TestApp::reset_restores_every_default() {
     QVERIFY(!usage_zh.isEmpty() && !usage_en.isEmpty());
     app->notebook->setCurrentIndex(1);
 
-    find_on<QPushButton>(en(), "Reset")->click();
+    page_button(app->page(Language::en), &PageTexts::reset)->click();
 
     QCOMPARE(app->state().age_var.get(), QStringLiteral("60"));
-    QCOMPARE(app->state().sex_var.get(), QStringLiteral("male"));
+    QCOMPARE(app->state().sex_var.get(), qtext(code::male));
     QVERIFY(!app->state().fh_var.get() && !app->state().emph_var.get() &&
             !app->state().upper_var.get() && !app->state().spic_var.get());
-    QCOMPARE(app->state().size_mode.get(), QStringLiteral("diameter"));
+    QCOMPARE(app->state().size_mode.get(), qtext(code::diameter));
     QCOMPARE(app->state().size_var.get(), QStringLiteral("8"));
-    QCOMPARE(app->state().size_unit.get(), QStringLiteral("mm"));
+    QCOMPARE(app->state().size_unit.get(), qtext(code::mm));
     QCOMPARE(app->state().vol_var.get(), QString());
-    QCOMPARE(app->state().vol_unit.get(), QStringLiteral("mm³"));
-    QCOMPARE(app->state().type_var.get(), QStringLiteral("solid"));
+    QCOMPARE(app->state().vol_unit.get(), qtext(code::mm3));
+    QCOMPARE(app->state().type_var.get(), qtext(code::solid));
     QCOMPARE(app->state().count_var.get(), QStringLiteral("1"));
-    QCOMPARE(line(0, "result_line"), QStringLiteral("請輸入參數後按「計算」"));
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
+    QCOMPARE(line(0, "result_line"), qtext(page_texts(Language::zh).result_initial));
+    QCOMPARE(line(1, "result_line"), qtext(page_texts(Language::en).result_initial));
     for (int page : {0, 1}) {
         QCOMPARE(line(page, "advice_line"), QString());
         QCOMPARE(line(page, "detail_line"), QString());
@@ -388,48 +427,34 @@ void TestApp::reset_restores_every_default() {
 
 void TestApp::about_boxes_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("first_line");
-    QTest::addColumn<QString>("last_line");
-    QTest::newRow("Chinese page") << 0 << "關於/來源"
-                                  << "來源與說明："
-                                  << "注意：本工具僅供臨床決策輔助。";
-    QTest::newRow("English page") << 1 << "About/Sources"
-                                  << "Sources & Notes:"
-                                  << "Disclaimer: This tool is for decision support only.";
+    QTest::newRow("Chinese page") << 0;
+    QTest::newRow("English page") << 1;
 }
 
 void TestApp::about_boxes() {
     QFETCH(int, page);
-    QFETCH(QString, title);
-    QFETCH(QString, first_line);
-    QFETCH(QString, last_line);
-    find_on<QPushButton>(this->page(page), title)->click();
+    const Language language = language_of(page);
+    const PageTexts& t = page_texts(language);
+    page_button(app->page(language), &PageTexts::about)->click();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::information);
-    QCOMPARE(messages[0].title, title);
-    // The version first, then the heading, the Brock paper and the guideline, the sources of the
-    // steps after the Brock estimate, and the note.
-    const QStringList lines = messages[0].text.split('\n');
-    QCOMPARE(lines.size(), 9);
-    QCOMPARE(lines[0], QStringLiteral("Pelmira ") +
-                           QString::fromUtf8(build::version.data(), build::version.size()));
-    QCOMPARE(lines[1], first_line);
-    QCOMPARE(lines.last(), last_line);
-    const char* const sources[] = {"McWilliams A, et al. NEJM 2013;369:910–919",
-                                   "British Thoracic Society (BTS) ",
-                                   "Swensen SJ, et al. Arch Intern Med 1997;157:849–855",
-                                   "Herder GJ, et al. Chest 2005;128:2490–2496",
-                                   "Callister MEJ, et al. Thorax 2015;70 Suppl 2:ii1–ii54",
-                                   "MacMahon H, et al. Radiology 2017;284:228–243"};
-    for (int i = 0; i < 6; ++i) {
-        QVERIFY2(lines[i + 2].startsWith(QStringLiteral("  • ") + QString::fromUtf8(sources[i])),
-                 qPrintable(lines[i + 2]));
+    QCOMPARE(messages[0].title, qtext(t.about_title));
+    // The version first, then the heading, the sources of every step in the order of the steps
+    // (the Brock paper and the guideline first), one bullet each, and the note.
+    QStringList expected{QString::fromStdString(t.about_version.fill(build::version)),
+                         qtext(t.about_heading)};
+    for (const Step step : kSteps) {
+        for (const Text& source : step->texts(language).sources) {
+            if (!source.view().empty()) {
+                expected.append(QStringLiteral("  • ") + qtext(source));
+            }
+        }
     }
-    QVERIFY(lines[3].contains(QStringLiteral("10–70% → PET-CT")));
+    expected.append(qtext(t.about_note));
+    QCOMPARE(messages[0].text.split('\n'), expected);
     // Without a language code the Chinese box is shown.
     app->on_about();
-    QCOMPARE(messages[1].title, QStringLiteral("關於/來源"));
+    QCOMPARE(messages[1].title, qtext(page_texts(Language::zh).about_title));
 }
 
 void TestApp::error_box_is_a_real_modal_box() {
@@ -445,7 +470,7 @@ void TestApp::error_box_is_a_real_modal_box() {
         box->accept();
     });
     app->on_calc();
-    QCOMPARE(seen_title, QStringLiteral("輸入錯誤 / Input error"));
+    QCOMPARE(seen_title, QString::fromStdString(bilingual_error_box_title()));
     QVERIFY(seen_text.contains("<b>x</b>"));
 }
 
@@ -462,10 +487,10 @@ void TestApp::size_mode_switches_both_pages() {
         QVERIFY(control && !control->isVisible());
     }
     app->notebook->setCurrentIndex(page);
-    find_on<QRadioButton>(this->page(page), page == 0 ? "體積" : "Volume")->click();
-    QCOMPARE(app->state().size_mode.get(), QStringLiteral("volume"));
-    QVERIFY(find_on<QRadioButton>(zh(), "體積")->isChecked());
-    QVERIFY(find_on<QRadioButton>(en(), "Volume")->isChecked());
+    form(page).choice(field::size_mode, code::volume)->click();
+    QCOMPARE(app->state().size_mode.get(), qtext(code::volume));
+    QVERIFY(form(0).choice(field::size_mode, code::volume)->isChecked());
+    QVERIFY(form(1).choice(field::size_mode, code::volume)->isChecked());
     for (QWidget* control : size_controls_of_both(false)) {
         QVERIFY(control->isHidden());
     }
@@ -473,9 +498,9 @@ void TestApp::size_mode_switches_both_pages() {
         QVERIFY(!control->isHidden());
     }
     // The volume controls take the size row's cells.
-    const QList<QWidget*> volume_en = size_controls(en(), false, true);
+    const QList<QWidget*> volume_en = size_controls(en(), Language::en, true);
     auto* grid = qobject_cast<QGridLayout*>(volume_en[1]->parentWidget()->layout());
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < volume_en.size(); ++column) {
         int row, col, row_span, col_span;
         grid->getItemPosition(grid->indexOf(volume_en[column]), &row, &col, &row_span, &col_span);
         QCOMPARE(row, app->size_row);
@@ -483,33 +508,41 @@ void TestApp::size_mode_switches_both_pages() {
         QCOMPARE(col_span, 1);
     }
     // Picking the selected mode again changes nothing; picking Diameter switches back.
-    find_on<QRadioButton>(en(), "Volume")->click();
-    QVERIFY(size_controls(zh(), true, false)[0]->isHidden());
-    find_on<QRadioButton>(zh(), "直徑")->click();
-    QVERIFY(!size_controls(en(), false, false)[3]->isHidden());
+    form(1).choice(field::size_mode, code::volume)->click();
+    QVERIFY(size_controls(zh(), Language::zh, false)[0]->isHidden());
+    form(0).choice(field::size_mode, code::diameter)->click();
+    QVERIFY(!size_controls(en(), Language::en, false)[3]->isHidden());
     QVERIFY(volume_en[3]->isHidden());
 }
 
 void TestApp::hidden_size_controls_keep_their_values() {
     app->state().size_var.set("9");
-    find_on<QRadioButton>(en(), "Volume")->click();
+    form(1).choice(field::size_mode, code::volume)->click();
     app->state().vol_var.set("1");
-    app->state().vol_unit.set("cm³");
+    app->state().vol_unit.set(qtext(code::cm3));
     app->on_calc();
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 5.12%"));
-    find_on<QRadioButton>(en(), "Diameter")->click();
-    QCOMPARE(find_on<QLineEdit>(zh(), "結節直徑")->text(), QStringLiteral("9"));
+    QCOMPARE(line(1, "result_line"), brock_result(Language::en, "5.12"));
+    form(1).choice(field::size_mode, code::diameter)->click();
+    QCOMPARE(form(0).entry(field::size)->text(), QStringLiteral("9"));
     QCOMPARE(app->state().vol_var.get(), QStringLiteral("1"));
-    QCOMPARE(app->state().vol_unit.get(), QStringLiteral("cm³"));
+    QCOMPARE(app->state().vol_unit.get(), qtext(code::cm3));
 }
 
 void TestApp::accessible_names() {
-    for (const char* name : {"Emphysema", "Spiculation", "Located in upper lobe",
-                             "First-degree family history of lung cancer"}) {
-        QVERIFY2(find_on<QCheckBox>(en(), name), name);
-    }
-    for (const char* name : {"肺氣腫", "棘狀 (spiculation)", "位置在上葉", "一等親肺癌家族史"}) {
-        QVERIFY2(find_on<QCheckBox>(zh(), QString::fromUtf8(name)), name);
+    // Each tick box of the form is named for screen readers by its label, in its page's
+    // language.
+    const std::pair<const FlagField*, Text PageTexts::*> boxes[] = {
+        {&field::emphysema, &PageTexts::emphysema_label},
+        {&field::spiculation, &PageTexts::spiculation_label},
+        {&field::upper_lobe, &PageTexts::upper_lobe_label},
+        {&field::family_history, &PageTexts::family_history_label}};
+    for (int page : {0, 1}) {
+        const PageTexts& t = page_texts(language_of(page));
+        for (const auto& [box, label] : boxes) {
+            QCheckBox* check = form(page).check(*box);
+            QVERIFY2(check, box->name.data());
+            QCOMPARE(check->accessibleName(), qtext(t.*label));
+        }
     }
 }
 
@@ -522,7 +555,7 @@ void TestApp::assistive_tools_set_entries_data() {
 
 void TestApp::assistive_tools_set_entries() {
     QFETCH(bool, whole_value);
-    QLineEdit* zh_age = find_on<QLineEdit>(zh(), "年齡（歲）");
+    QLineEdit* zh_age = form(0).entry(field::age);
     QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(zh_age);
     QVERIFY(entry && entry->editableTextInterface() && entry->textInterface());
     if (whole_value) {
@@ -532,12 +565,14 @@ void TestApp::assistive_tools_set_entries() {
                                                     QStringLiteral("0"));
     }
     QCOMPARE(zh_age->text(), QStringLiteral("0"));
-    QCOMPARE(find_on<QLineEdit>(en(), "Age (years)")->text(), QStringLiteral("0"));
+    QCOMPARE(form(1).entry(field::age)->text(), QStringLiteral("0"));
     app->on_calc();
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].text, QStringLiteral("年齡/ Age out of range\n"
-                                              "欄位：年齡（須大於 0，至多 120） / Field: Age "
-                                              "(more than 0, at most 120)"));
+    QCOMPARE(
+        messages[0].text,
+        QString::fromStdString(bilingual_error(error_text<&ErrorTexts::age_out_of_range>) + "\n" +
+                               bilingual_field_line(error_text<&ErrorTexts::age_field>,
+                                                    &ErrorTexts::range_above, "0", "120")));
 }
 
 void TestApp::assistive_tools_toggle_buttons() {
@@ -546,24 +581,26 @@ void TestApp::assistive_tools_toggle_buttons() {
         QVERIFY(button && button->actionInterface());
         button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
+    const FormDriver zh_form = form(0);
+    const FormDriver en_form = form(1);
     // A radio button is selected, on both pages; toggling the selected one keeps it selected.
-    toggle(find_on<QRadioButton>(zh(), "女 (+0.6011)"));
-    QCOMPARE(app->state().sex_var.get(), QStringLiteral("female"));
-    QVERIFY(find_on<QRadioButton>(en(), "Female (+0.6011)")->isChecked());
-    QVERIFY(!find_on<QRadioButton>(zh(), "男 (0)")->isChecked());
-    toggle(find_on<QRadioButton>(zh(), "女 (+0.6011)"));
-    QVERIFY(find_on<QRadioButton>(zh(), "女 (+0.6011)")->isChecked());
-    QCOMPARE(app->state().sex_var.get(), QStringLiteral("female"));
+    toggle(zh_form.choice(field::sex, code::female));
+    QCOMPARE(app->state().sex_var.get(), qtext(code::female));
+    QVERIFY(en_form.choice(field::sex, code::female)->isChecked());
+    QVERIFY(!zh_form.choice(field::sex, code::male)->isChecked());
+    toggle(zh_form.choice(field::sex, code::female));
+    QVERIFY(zh_form.choice(field::sex, code::female)->isChecked());
+    QCOMPARE(app->state().sex_var.get(), qtext(code::female));
     // The size mode switches the size row of both pages, as a click does.
-    toggle(find_on<QRadioButton>(en(), "Volume"));
-    QCOMPARE(app->state().size_mode.get(), QStringLiteral("volume"));
-    QVERIFY(find_on<QLineEdit>(zh(), "結節體積")->isVisibleTo(zh()));
-    QVERIFY(!find_on<QLineEdit>(zh(), "結節直徑")->isVisibleTo(zh()));
-    QVERIFY(find_on<QLineEdit>(en(), "Nodule volume")->isVisibleTo(en()));
+    toggle(en_form.choice(field::size_mode, code::volume));
+    QCOMPARE(app->state().size_mode.get(), qtext(code::volume));
+    QVERIFY(zh_form.entry(field::volume)->isVisibleTo(zh()));
+    QVERIFY(!zh_form.entry(field::size)->isVisibleTo(zh()));
+    QVERIFY(en_form.entry(field::volume)->isVisibleTo(en()));
     // A check button.
-    toggle(find_on<QCheckBox>(en(), "Emphysema"));
+    toggle(en_form.check(field::emphysema));
     QVERIFY(app->state().emph_var.get());
-    QVERIFY(find_on<QCheckBox>(zh(), "肺氣腫")->isChecked());
+    QVERIFY(zh_form.check(field::emphysema)->isChecked());
 }
 
 void TestApp::radio_fields_are_radio_groups() {
@@ -575,19 +612,20 @@ void TestApp::radio_fields_are_radio_groups() {
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
 
     // Tab from the age entry enters the sex field at its selected button.
-    app->state().sex_var.set("female");
-    QLineEdit* age = find_on<QLineEdit>(zh(), "年齡（歲）");
+    const FormDriver zh_form = form(0);
+    app->state().sex_var.set(qtext(code::female));
+    QLineEdit* age = zh_form.entry(field::age);
     age->setFocus(Qt::TabFocusReason);
     QTest::keyClick(age, Qt::Key_Tab);
-    QRadioButton* female = find_on<QRadioButton>(zh(), "女 (+0.6011)");
+    QRadioButton* female = zh_form.choice(field::sex, code::female);
     QCOMPARE(QApplication::focusWidget(), female);
     // The arrow keys move the selection, on both pages.
     QTest::keyClick(female, Qt::Key_Left);
-    QRadioButton* male = find_on<QRadioButton>(zh(), "男 (0)");
+    QRadioButton* male = zh_form.choice(field::sex, code::male);
     QCOMPARE(QApplication::focusWidget(), male);
     QVERIFY(male->isChecked());
-    QCOMPARE(app->state().sex_var.get(), QStringLiteral("male"));
-    QVERIFY(find_on<QRadioButton>(en(), "Male (0)")->isChecked());
+    QCOMPARE(app->state().sex_var.get(), qtext(code::male));
+    QVERIFY(form(1).choice(field::sex, code::male)->isChecked());
     QVERIFY(!female->isChecked());
 }
 
@@ -604,11 +642,11 @@ void TestApp::long_paste_is_cut() {
     // page, and the error repeats only the start of it, in both languages.
     QFETCH(int, pasted);
     QFETCH(int, kept);
-    QLineEdit* age = find_on<QLineEdit>(en(), "Age (years)");
+    QLineEdit* age = form(1).entry(field::age);
     age->selectAll();
     age->insert(QString(pasted, QLatin1Char('x')));
     QCOMPARE(app->state().age_var.get(), QString(kept, QLatin1Char('x')));
-    QCOMPARE(find_on<QLineEdit>(zh(), "年齡（歲）")->text().size(), kept);
+    QCOMPARE(form(0).entry(field::age)->text().size(), kept);
     app->on_calc();
     QCOMPARE(messages.size(), 1);
     const QString repeated = QString(40, QLatin1Char('x')) + QStringLiteral("…");
@@ -620,44 +658,43 @@ void TestApp::keyboard_goes_from_field_to_field() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     // At start the age entry of the page in front has the keyboard; Tab then visits every field
-    // in creation order (the Brock form, its buttons, then the section after PET-CT and the
-    // growth section, each with its Calculate button), a radio field once at its selected
-    // button, with no empty stop between (Copy and Print wait for a result),
-    // then the footer's credit link where the build names an address, the tab bar, the header's
-    // "(open folder)" and the age entry again. Shift+Tab goes the same way back.
+    // in creation order, section by section in the order of the steps: the nodule record's
+    // fields with the first section, then each step's own, each section with its Calculate
+    // button, the first also with Reset and About/Sources. A radio field is visited once, at
+    // its selected button, the volume's controls not at all in diameter mode, with no empty
+    // stop between (Copy and Print wait for a result); then the footer's credit link where the
+    // build names an address, the tab bar, the header's "(open folder)" and the age entry
+    // again. Shift+Tab goes the same way back.
     QWidget* page = zh();
-    QList<QWidget*> expected{find_on<QLineEdit>(page, "年齡（歲）"),
-                             find_on<QRadioButton>(page, "男 (0)"),
-                             find_on<QCheckBox>(page, "一等親肺癌家族史"),
-                             find_on<QCheckBox>(page, "肺氣腫"),
-                             find_on<QRadioButton>(page, "直徑"),
-                             find_on<QLineEdit>(page, "結節直徑"),
-                             find_on<QComboBox>(page, "結節直徑"),
-                             find_on<QRadioButton>(page, "實性 (0)"),
-                             find_on<QCheckBox>(page, "位置在上葉"),
-                             find_on<QLineEdit>(page, "結節數量（顆）"),
-                             find_on<QCheckBox>(page, "棘狀 (spiculation)"),
-                             find_on<QPushButton>(page, "計算"),
-                             find_on<QPushButton>(page, "清除"),
-                             find_on<QPushButton>(page, "關於/來源"),
-                             find_on<QCheckBox>(page, "目前或曾經吸菸"),
-                             find_on<QCheckBox>(page, "胸腔外癌症病史（診斷已超過 5 年）"),
-                             find_on<QRadioButton>(page, "未做 PET-CT")};
-    const QList<QPushButton*> calculate_buttons = calculate_buttons_of(page);
-    QCOMPARE(calculate_buttons.size(), 4);
-    expected += {calculate_buttons[1],
-                 find_on<QLineEdit>(page, "前次大小"),
-                 find_on<QLineEdit>(page, "本次大小"),
-                 find_on<QComboBox>(page, "單位（兩次大小）"),
-                 find_on<QLineEdit>(page, "間隔（天）"),
-                 calculate_buttons[2],
-                 find_on<QRadioButton>(page, "未指定"),
-                 calculate_buttons[3]};
-    if (!pelmira::build::credit_url.empty()) {
-        expected.append(find_on<LinkLabel>(page, "Provided by YTer Orvessa"));
+    const FormDriver page_form(page);
+    QList<QWidget*> expected;
+    for (const Step step : kSteps) {
+        std::vector<FormField> fields;
+        if (step == kSteps.front()) {
+            fields.assign(kNoduleFields.begin(), kNoduleFields.end());
+        }
+        fields.insert(fields.end(), step->fields.begin(), step->fields.end());
+        for (const FormField& declared : fields) {
+            if (declared == FormField(&field::volume) ||
+                declared == FormField(&field::volume_unit)) {
+                continue;
+            }
+            expected.append(tab_stop(page_form, declared));
+        }
+        expected.append(page_form.calculate(step));
+        if (step == kSteps.front()) {
+            expected += {page_button(app->page(Language::zh), &PageTexts::reset),
+                         page_button(app->page(Language::zh), &PageTexts::about)};
+        }
     }
-    expected += {app->notebook->tabBar(), find_on<LinkLabel>(page, "(open folder)"), expected[0]};
+    if (!pelmira::build::credit_url.empty()) {
+        expected.append(find_on<LinkLabel>(page, qtext(kCreditText)));
+    }
+    expected +=
+        {app->notebook->tabBar(),
+         find_on<LinkLabel>(page, qtext(page_texts(Language::zh).open_folder)), expected[0]};
     QVERIFY(!expected.contains(nullptr));
+    QCOMPARE(expected[0], page_form.entry(field::age));
     QCOMPARE(QApplication::focusWidget(), expected[0]);
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -672,13 +709,13 @@ void TestApp::keyboard_goes_from_field_to_field() {
 void TestApp::focus_follows_to_the_other_page() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
-    find_on<QLineEdit>(zh(), "結節數量（顆）")->setFocus(Qt::TabFocusReason);
+    form(0).entry(field::count)->setFocus(Qt::TabFocusReason);
     app->notebook->setCurrentIndex(1);
-    QCOMPARE(QApplication::focusWidget(), find_on<QLineEdit>(en(), "Nodule count"));
-    find_on<QCheckBox>(en(), "Emphysema")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), form(1).entry(field::count));
+    form(1).check(field::emphysema)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(app->notebook->currentIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), find_on<QCheckBox>(zh(), "肺氣腫"));
+    QCOMPARE(QApplication::focusWidget(), form(0).check(field::emphysema));
 }
 
 void TestApp::error_box_closes_from_the_keyboard_data() {
@@ -708,40 +745,47 @@ void TestApp::error_box_closes_from_the_keyboard() {
 void TestApp::result_is_copied_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("by_shortcut");  // else from the page's context menu
-    QTest::addColumn<QString>("first_line");
-    QTest::newRow("Chinese page, menu") << 0 << false << "惡性風險估計：1.62%";
-    QTest::newRow("English page, menu") << 1 << false << "Estimated malignancy risk: 1.62%";
-    QTest::newRow("English page, shortcut") << 1 << true << "Estimated malignancy risk: 1.62%";
+    QTest::newRow("Chinese page, menu") << 0 << false;
+    QTest::newRow("English page, menu") << 1 << false;
+    QTest::newRow("English page, shortcut") << 1 << true;
 }
 
 void TestApp::result_is_copied() {
     QFETCH(int, page);
     QFETCH(bool, by_shortcut);
-    QFETCH(QString, first_line);
+    const Language language = language_of(page);
     app->on_calc();
     app->notebook->setCurrentIndex(page);
     QGuiApplication::clipboard()->clear();
 
-    // The three result lines of each step, selectable by mouse and keyboard.
+    // The three result lines of each step, selectable by mouse and keyboard, in the order of the
+    // steps.
     QList<QLabel*> lines;
     for (QLabel* label : this->page(page)->findChildren<QLabel*>()) {
         if (label->textInteractionFlags() & Qt::TextSelectableByKeyboard) {
             lines.append(label);
         }
     }
-    QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines[0]->text(), first_line);
+    const FormDriver page_form = form(page);
+    QList<QLabel*> step_lines;
+    for (const Step step : kSteps) {
+        step_lines +=
+            {page_form.result_line(step), page_form.advice_line(step), page_form.detail_line(step)};
+    }
+    QCOMPARE(lines.size(), qsizetype(FormGrid::kResultAreaRows * kStepCount));
+    QCOMPARE(lines, step_lines);
+    QCOMPARE(lines[0]->text(), brock_result(language, "1.62"));
 
     if (by_shortcut) {
         app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(app.get()));
-        QWidget* field = find_on<QLineEdit>(this->page(page), "Age (years)");
+        QWidget* field = page_form.entry(field::age);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     } else {
         QAction* copy = nullptr;
         for (QAction* action : this->page(page)->findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("複製結果 / Copy result")) {
+            if (action->text() == QString::fromStdString(bilingual_copy_result())) {
                 copy = action;
             }
         }
@@ -751,28 +795,34 @@ void TestApp::result_is_copied() {
     }
     // The program, its version and the local time first; the page's disclaimer last.
     const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
-    // The Brock lines (the detail has two), then the follow-up's (its advice has two: the risk
-    // is not given).
-    QCOMPARE(copied.size(), 1 + 4 + 4 + 1);
     const QString version = QRegularExpression::escape(
         QString::fromUtf8(pelmira::build::version.data(), pelmira::build::version.size()));
-    const QRegularExpression first(QStringLiteral("^Pelmira ") + version +
-                                   (page == 0 ? QStringLiteral("，") : QStringLiteral(", ")) +
-                                   QStringLiteral("(\\S+) (\\S+)$"));
+    // The first line's pattern from the table's text, the date and the time each one word.
+    QString first_pattern = QRegularExpression::escape(QString::fromStdString(
+        page_texts(language).record_first_line.fill("VERSION", "DATE", "TIME")));
+    first_pattern.replace(QStringLiteral("VERSION"), version)
+        .replace(QStringLiteral("DATE"), QStringLiteral("(\\S+)"))
+        .replace(QStringLiteral("TIME"), QStringLiteral("(\\S+)"));
+    const QRegularExpression first(QLatin1Char('^') + first_pattern + QLatin1Char('$'));
     const QRegularExpressionMatch match = first.match(copied[0]);
     QVERIFY2(match.hasMatch(), qPrintable(copied[0]));
     const QDateTime when = QDateTime::fromString(match.captured(1) + ' ' + match.captured(2),
                                                  QStringLiteral("yyyy-MM-dd HH:mm"));
     QVERIFY2(when.isValid(), qPrintable(copied[0]));
     QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 120);
-    QCOMPARE(copied.mid(1, 4).join('\n'),
-             lines[0]->text() + "\n" + lines[1]->text() + "\n" + lines[2]->text());
-    QCOMPARE(copied.mid(5, 4).join('\n'),
-             lines[9]->text() + "\n" + lines[10]->text() + "\n" + lines[11]->text());
-    QCOMPARE(copied.last(), page == 0 ? QStringLiteral("本評估僅做為一般性參考，無法取代臨床判斷。")
-                                      : QStringLiteral("This assessment is for general reference "
-                                                       "only and does not replace clinical "
-                                                       "judgment."));
+    // Between them the lines of the steps with a result, in the order of the steps: here the
+    // Brock estimate's (its detail has two) and the follow-up's (its advice has two: the risk is
+    // not given); the steps without one add nothing.
+    QVERIFY(!page_form.result_line(&kBrockStep)->text().isEmpty());
+    QVERIFY(!page_form.result_line(&kFleischnerStep)->text().isEmpty());
+    QStringList shown;
+    for (const QLabel* line : std::as_const(lines)) {
+        if (!line->text().isEmpty()) {
+            shown.append(line->text());
+        }
+    }
+    QCOMPARE(copied.mid(1, copied.size() - 2), shown.join('\n').split('\n'));
+    QCOMPARE(copied.last(), qtext(page_texts(language).disclaimer));
 }
 
 void TestApp::selected_result_is_highlighted_data() {

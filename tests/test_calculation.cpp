@@ -1170,7 +1170,7 @@ void TestCalculation::recorded_inputs_data() {
                                   << en_defaults + QStringList{"Earlier size\t0.8 cm (268.083 mm³)",
                                                                "Later size\t1 cm (523.599 mm³)",
                                                                "Interval (days)\t90"};
-    QTest::newRow("all three steps, in page order")
+    QTest::newRow("every step, in page order")
         << with([](FormInputs& in) {
                in[herder::extrathoracic_cancer] = true;
                in[herder::uptake] = "intense";

@@ -12,15 +12,51 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "form_driver.h"
+#include "steps/brock/brock_texts.h"
+#include "steps/fleischner/fleischner_texts.h"
+#include "steps/growth/growth_texts.h"
+#include "steps/herder/herder_texts.h"
+#include "steps/step_list.h"
+#include "text/texts.h"
 #include "window/app.h"
 #include "window/grouped_radio_button.h"
 #include "window/language_page.h"
+#include "window/qt_text.h"
 #include "window/screen_fit.h"
 #include "window/scroll_page.h"
 #include "window_fixture.h"
 #include "window_test_helpers.h"
 
 using namespace pelmira;
+
+namespace {
+
+// A tick box by its field (no code), or a radio button by its field and one of its codes.
+struct ChoiceOnPage {
+    FormField field;
+    std::string_view code;
+};
+
+QAbstractButton* button_for(const FormDriver& form, const ChoiceOnPage& choice) {
+    if (const auto* flag = std::get_if<const FlagField*>(&choice.field)) {
+        return form.check(**flag);
+    }
+    return form.choice(*std::get<const TextField*>(choice.field), choice.code);
+}
+
+QString page_label(Language language, Text PageTexts::*label) {
+    return qtext(texts_for(language).page.*label);
+}
+
+QString brock_result(Language language) {
+    return QString::fromStdString(brock_texts(language).result.fill("1.62"));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ChoiceOnPage)
+Q_DECLARE_METATYPE(const pelmira::TextField*)
 
 class TestKeyboardAndNames : public QObject, public WindowTestCase {
     Q_OBJECT
@@ -43,14 +79,15 @@ private slots:
     void out_of_date_notice_above_every_section_with_lines();
 
 private:
-    LanguagePage& page_at(int index) { return app->page(index == 0 ? Language::zh : Language::en); }
-    // The radio buttons of the group whose label reads `label`, in order.
-    QList<GroupedRadioButton*> group(int page, const QString& label) {
-        QList<GroupedRadioButton*> buttons;
-        for (auto* button : page_at(page).findChildren<GroupedRadioButton*>()) {
-            if (button->group_label() != nullptr && button->group_label()->text() == label) {
-                buttons.append(button);
-            }
+    static Language language_at(int index) { return index == 0 ? Language::zh : Language::en; }
+    LanguagePage& page_at(int index) { return app->page(language_at(index)); }
+    // The radio buttons of `field`, one for each of its codes, in the order it shows them; a
+    // null for a code without its button.
+    QList<QRadioButton*> group(int page, const TextField& field) {
+        const FormDriver form(&page_at(page));
+        QList<QRadioButton*> buttons;
+        for (const std::string_view code : field.codes) {
+            buttons.append(form.choice(field, code));
         }
         return buttons;
     }
@@ -58,24 +95,45 @@ private:
 
 void TestKeyboardAndNames::radio_groups_are_named_data() {
     QTest::addColumn<int>("page");
+    QTest::addColumn<const TextField*>("field");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("buttons");
-    QTest::newRow("sex") << 0 << "性別" << 2;
-    QTest::newRow("size mode") << 0 << "大小輸入模式" << 2;
-    QTest::newRow("type") << 0 << "結節型態" << 3;
-    QTest::newRow("uptake") << 0 << "PET-CT 的 FDG 攝取" << 5;
-    QTest::newRow("patient risk") << 0 << "病人風險" << 3;
-    QTest::newRow("sex, English") << 1 << "Sex" << 2;
-    QTest::newRow("type, English") << 1 << "Nodule type" << 3;
-    QTest::newRow("patient risk, English") << 1 << "Patient risk" << 3;
+    const Language zh = Language::zh;
+    const Language en = Language::en;
+    QTest::newRow("sex") << 0 << &field::sex << page_label(zh, &PageTexts::sex_label);
+    QTest::newRow("size mode") << 0 << &field::size_mode
+                               << page_label(zh, &PageTexts::size_mode_label);
+    QTest::newRow("type") << 0 << &field::type << page_label(zh, &PageTexts::type_label);
+    QTest::newRow("uptake") << 0 << &herder::uptake << qtext(herder_texts(zh).uptake_label);
+    QTest::newRow("patient risk") << 0 << &fleischner::risk
+                                  << qtext(fleischner_texts(zh).risk_label);
+    QTest::newRow("sex, English") << 1 << &field::sex << page_label(en, &PageTexts::sex_label);
+    QTest::newRow("type, English") << 1 << &field::type << page_label(en, &PageTexts::type_label);
+    QTest::newRow("patient risk, English")
+        << 1 << &fleischner::risk << qtext(fleischner_texts(en).risk_label);
 }
 
 void TestKeyboardAndNames::radio_groups_are_named() {
     QFETCH(int, page);
+    QFETCH(const TextField*, field);
     QFETCH(QString, label);
-    QFETCH(int, buttons);
-    const QList<GroupedRadioButton*> members = group(page, label);
-    QCOMPARE(members.size(), buttons);
+    // One button for each code of the field, all under one label, which reads the field's
+    // label; no other button of the page is under it.
+    const QList<QRadioButton*> buttons = group(page, *field);
+    QVERIFY(!buttons.isEmpty());
+    QList<GroupedRadioButton*> members;
+    for (QRadioButton* button : buttons) {
+        auto* grouped = qobject_cast<GroupedRadioButton*>(button);
+        QVERIFY(grouped && grouped->group_label());
+        QCOMPARE(grouped->group_label(),
+                 qobject_cast<GroupedRadioButton*>(buttons[0])->group_label());
+        members.append(grouped);
+    }
+    QCOMPARE(members[0]->group_label()->text(), label);
+    qsizetype under_label = 0;
+    for (auto* button : page_at(page).findChildren<GroupedRadioButton*>()) {
+        under_label += button->group_label() == members[0]->group_label() ? 1 : 0;
+    }
+    QCOMPARE(under_label, members.size());
     for (GroupedRadioButton* button : members) {
         // A screen reader finds the group's label among the button's labels, and still the
         // button's own text as its name, its role and its state.
@@ -101,104 +159,110 @@ void TestKeyboardAndNames::radio_groups_are_named() {
 
 void TestKeyboardAndNames::calculate_buttons_are_named_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Step>("section");
     QTest::addColumn<QString>("name");
-    QTest::newRow("form") << 0 << "calculate"
-                          << "計算：Brock 惡性風險";
-    QTest::newRow("after PET-CT") << 0 << "herder_calculate"
-                                  << "計算：PET-CT 後（Herder）";
-    QTest::newRow("after PET-CT, English") << 1 << "herder_calculate"
-                                           << "Calculate: after PET-CT (Herder)";
-    QTest::newRow("growth, English") << 1 << "growth_calculate"
-                                     << "Calculate: growth between two scans";
-    QTest::newRow("follow-up") << 0 << "fleischner_calculate"
-                               << "計算：偶發結節的追蹤（Fleischner）";
+    const Language zh = Language::zh;
+    const Language en = Language::en;
+    QTest::newRow("form") << 0 << &kBrockStep << qtext(brock_texts(zh).page.calculate_name);
+    QTest::newRow("after PET-CT") << 0 << &kHerderStep
+                                  << qtext(herder_texts(zh).page.calculate_name);
+    QTest::newRow("after PET-CT, English")
+        << 1 << &kHerderStep << qtext(herder_texts(en).page.calculate_name);
+    QTest::newRow("growth, English")
+        << 1 << &kGrowthStep << qtext(growth_texts(en).page.calculate_name);
+    QTest::newRow("follow-up") << 0 << &kFleischnerStep
+                               << qtext(fleischner_texts(zh).page.calculate_name);
 }
 
 void TestKeyboardAndNames::calculate_buttons_are_named() {
     QFETCH(int, page);
-    QFETCH(QString, button);
+    QFETCH(Step, section);
     QFETCH(QString, name);
-    auto* calculate = page_at(page).findChild<QPushButton*>(button);
+    QPushButton* calculate = FormDriver(&page_at(page)).calculate(section);
     QVERIFY(calculate);
-    QCOMPARE(calculate->text(), page == 0 ? QStringLiteral("計算") : QStringLiteral("Calculate"));
+    // Every section's button shows the page's one text; its accessible name tells which it is.
+    QCOMPARE(calculate->text(), page_label(language_at(page), &PageTexts::calculate));
     QCOMPARE(QAccessible::queryAccessibleInterface(calculate)->text(QAccessible::Name), name);
 }
 
 void TestKeyboardAndNames::enter_presses_a_push_button() {
-    auto* calculate = page_at(0).findChild<QPushButton*>(QStringLiteral("calculate"));
+    const FormDriver form(&page_at(0));
+    QPushButton* calculate = form.calculate(kSteps.front());
+    QVERIFY(calculate);
     calculate->setFocus();
     QTest::keyClick(calculate, Qt::Key_Return);
-    QCOMPARE(page_line(&page_at(0), "result_line")->text(), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(form.result_line(kSteps.front())->text(), brock_result(Language::zh));
     // Reset by the keypad's Enter on its button.
-    app->state().age_var.set("70");
-    for (QPushButton* button : page_at(0).findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("清除")) {
-            button->setFocus();
-            QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
-        }
-    }
-    QCOMPARE(app->state().age_var.get(), QStringLiteral("60"));
-    QCOMPARE(page_line(&page_at(0), "result_line")->text(),
-             QStringLiteral("請輸入參數後按「計算」"));
+    app->state().var(field::age).set("70");
+    QPushButton* reset = page_button(page_at(0), &PageTexts::reset);
+    QVERIFY(reset);
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(app->state().var(field::age).get(), qtext(field::age.default_text));
+    QCOMPARE(form.result_line(kSteps.front())->text(),
+             page_label(Language::zh, &PageTexts::result_initial));
 }
 
 void TestKeyboardAndNames::enter_on_a_choice_calculates_its_section_data() {
-    QTest::addColumn<QString>("choice");  // a check box's name or a radio button's text
-    QTest::addColumn<int>("step");
-    QTest::newRow("family history") << "一等親肺癌家族史" << int(step_index(&kBrockStep));
-    QTest::newRow("sex") << "女 (+0.6011)" << int(step_index(&kBrockStep));
-    QTest::newRow("smoker") << "目前或曾經吸菸" << int(step_index(&kHerderStep));
-    QTest::newRow("uptake") << "微弱（≤ 縱膈血池）" << int(step_index(&kHerderStep));
-    QTest::newRow("patient risk") << "未指定" << int(step_index(&kFleischnerStep));
+    QTest::addColumn<ChoiceOnPage>("choice");
+    QTest::addColumn<Step>("step");
+    QTest::newRow("family history") << ChoiceOnPage{&field::family_history, {}} << &kBrockStep;
+    QTest::newRow("sex") << ChoiceOnPage{&field::sex, code::female} << &kBrockStep;
+    QTest::newRow("smoker") << ChoiceOnPage{&herder::smoker, {}} << &kHerderStep;
+    QTest::newRow("uptake") << ChoiceOnPage{&herder::uptake, code::faint} << &kHerderStep;
+    QTest::newRow("patient risk") << ChoiceOnPage{&fleischner::risk, code::unspecified}
+                                  << &kFleischnerStep;
 }
 
 void TestKeyboardAndNames::enter_on_a_choice_calculates_its_section() {
-    QFETCH(QString, choice);
-    QFETCH(int, step);
-    QAbstractButton* button = find_on<QCheckBox>(&page_at(0), choice);
-    if (button == nullptr) {
-        button = find_on<QRadioButton>(&page_at(0), choice);
-    }
+    QFETCH(ChoiceOnPage, choice);
+    QFETCH(Step, step);
+    const FormDriver form(&page_at(0));
+    QAbstractButton* button = button_for(form, choice);
     QVERIFY(button);
     const bool checked = button->isChecked();
     QSignalSpy asked(&page_at(0), &LanguagePage::calculate_requested);
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked[0][0].value<Step>(), kSteps[std::size_t(step)]);
+    QCOMPARE(asked[0][0].value<Step>(), step);
     // Enter calculates; it does not tick or pick.
     QCOMPARE(button->isChecked(), checked);
-    QVERIFY(
-        page_line(&page_at(0), "result_line")->text().startsWith(QStringLiteral("惡性風險估計")));
+    QCOMPARE(form.result_line(kSteps.front())->text(), brock_result(Language::zh));
     QCOMPARE(QApplication::focusWidget(), button);
 }
 
 void TestKeyboardAndNames::arrow_keys_move_within_a_group_data() {
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<const TextField*>("field");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
+    // The last button of a group, to go round to and from.
+    const int last_sex = int(field::sex.codes.size()) - 1;
+    const int last_type = int(field::type.codes.size()) - 1;
+    const int last_risk = int(fleischner::risk.codes.size()) - 1;
     // Side by side: Up and Down move along the row as Left and Right do.
-    QTest::newRow("sex, Down") << "性別" << 0 << int(Qt::Key_Down) << 1;
-    QTest::newRow("sex, Right") << "性別" << 0 << int(Qt::Key_Right) << 1;
-    QTest::newRow("sex, Up round to the last") << "性別" << 0 << int(Qt::Key_Up) << 1;
-    QTest::newRow("type, Down") << "結節型態" << 1 << int(Qt::Key_Down) << 2;
-    QTest::newRow("type, Down round to the first") << "結節型態" << 2 << int(Qt::Key_Down) << 0;
-    QTest::newRow("type, Left") << "結節型態" << 1 << int(Qt::Key_Left) << 0;
+    QTest::newRow("sex, Down") << &field::sex << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("sex, Right") << &field::sex << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("sex, Up round to the last") << &field::sex << 0 << int(Qt::Key_Up) << last_sex;
+    QTest::newRow("type, Down") << &field::type << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("type, Down round to the first")
+        << &field::type << last_type << int(Qt::Key_Down) << 0;
+    QTest::newRow("type, Left") << &field::type << 1 << int(Qt::Key_Left) << 0;
     // One under another: Left and Right move as Up and Down do.
-    QTest::newRow("uptake, Right") << "PET-CT 的 FDG 攝取" << 0 << int(Qt::Key_Right) << 1;
-    QTest::newRow("uptake, Up") << "PET-CT 的 FDG 攝取" << 3 << int(Qt::Key_Up) << 2;
-    QTest::newRow("risk, Down round") << "病人風險" << 2 << int(Qt::Key_Down) << 0;
+    QTest::newRow("uptake, Right") << &herder::uptake << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("uptake, Up") << &herder::uptake << 3 << int(Qt::Key_Up) << 2;
+    QTest::newRow("risk, Down round") << &fleischner::risk << last_risk << int(Qt::Key_Down) << 0;
 }
 
 void TestKeyboardAndNames::arrow_keys_move_within_a_group() {
-    QFETCH(QString, label);
+    QFETCH(const TextField*, field);
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    const QList<GroupedRadioButton*> buttons = group(0, label);
+    const QList<QRadioButton*> buttons = group(0, *field);
     QVERIFY(buttons.size() > std::max(from, to));
+    QVERIFY(!buttons.contains(nullptr));
     buttons[from]->click();
     buttons[from]->setFocus();
     // The whole group in view: the page then has no reason to move.
@@ -222,7 +286,8 @@ void TestKeyboardAndNames::error_box_opens_beside_the_field() {
     app->state().var(growth::vdt_days).set("30");
     app->on_calc();
     QCOMPARE(messages.size(), 1);
-    QLineEdit* later = page_at(0).entry_for(app->state().var(growth::vdt_second));
+    QLineEdit* later = FormDriver(&page_at(0)).entry(growth::vdt_second);
+    QVERIFY(later);
     QCOMPARE(messages[0].beside, static_cast<const QWidget*>(later));
 
     app->show_message = show_message_box;
@@ -231,7 +296,7 @@ void TestKeyboardAndNames::error_box_opens_beside_the_field() {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
         box_frame = box->frameGeometry();
-        QLineEdit* entry = page_at(0).entry_for(app->state().var(growth::vdt_second));
+        QLineEdit* entry = FormDriver(&page_at(0)).entry(growth::vdt_second);
         field = QRect(entry->mapToGlobal(QPoint(0, 0)), entry->size());
         box->close();
     });
@@ -275,29 +340,25 @@ void TestKeyboardAndNames::out_of_date_notice_above_every_section_with_lines() {
         // In front, so that its layout is done.
         app->notebook->setCurrentIndex(page);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const FormDriver form(&page_at(page));
         // Brock, growth and the follow-up show lines; after PET-CT (not done) shows none.
-        for (const auto& [prefix, shown] :
-             {std::pair{"", true}, {"herder_", false}, {"growth_", true}, {"fleischner_", true}}) {
-            auto* notice = page_at(page).findChild<QLabel*>(QString::fromLatin1(prefix) +
-                                                            QStringLiteral("out_of_date_notice"));
-            QVERIFY(notice);
+        QVERIFY(form.result_line(&kHerderStep)->text().isEmpty());
+        QVERIFY(!form.result_line(&kGrowthStep)->text().isEmpty());
+        for (const Step step : kSteps) {
+            QLabel* notice = form.out_of_date_notice(step);
+            QLabel* result = form.result_line(step);
+            QVERIFY(notice && result);
+            const bool shown = !result->text().isEmpty();
             QCOMPARE(notice->isVisibleTo(&page_at(page)), shown);
-            QCOMPARE(notice->text(), page == 0
-                                         ? QStringLiteral("輸入已變更，請按「計算」更新結果。")
-                                         : QStringLiteral("Inputs changed: press Calculate "
-                                                          "to update the results."));
+            QCOMPARE(notice->text(), page_label(language_at(page), &PageTexts::out_of_date_notice));
             // Above the section's lines.
-            QLabel* result =
-                page_line(&page_at(page), (std::string(prefix) + "result_line").c_str());
             QVERIFY(notice->mapTo(&page_at(page), QPoint(0, 0)).y() <
                     result->mapTo(&page_at(page), QPoint(0, 0)).y());
         }
     }
     app->on_calc();
-    for (QLabel* notice : page_at(0).findChildren<QLabel*>()) {
-        if (notice->objectName().endsWith(QLatin1String("out_of_date_notice"))) {
-            QVERIFY(!notice->isVisibleTo(&page_at(0)));
-        }
+    for (const Step step : kSteps) {
+        QVERIFY(!FormDriver(&page_at(0)).out_of_date_notice(step)->isVisibleTo(&page_at(0)));
     }
 }
 

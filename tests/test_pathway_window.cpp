@@ -1,5 +1,6 @@
-// The window's sections after the Brock result: the risk after PET-CT and the growth between two
-// scans, on both pages over the shared input state, driven through the widgets as a user would.
+// The window's sections after the Brock result: the risk after PET-CT, the growth between two
+// scans and the follow-up, on both pages over the shared input state, driven through the widgets
+// as a user would.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -10,10 +11,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QtTest>
+#include <span>
 
+#include "form_driver.h"
+#include "steps/brock/brock_texts.h"
+#include "steps/fleischner/fleischner_texts.h"
+#include "steps/growth/growth_texts.h"
+#include "steps/herder/herder_texts.h"
+#include "steps/step_list.h"
+#include "text/texts.h"
 #include "window/app.h"
+#include "window/qt_text.h"
 #include "window/scroll_page.h"
 #include "window/wrap_label.h"
 #include "window_fixture.h"
@@ -23,23 +34,23 @@ using namespace pelmira;
 
 namespace {
 
-// The lines of the steps after the Brock estimate, by object name.
-constexpr std::array kPathwayLines = {"herder_result_line", "herder_advice_line",
-                                      "herder_detail_line", "growth_result_line",
-                                      "growth_advice_line", "growth_detail_line"};
-// Every result line of a page, in the order of the page.
-constexpr std::array kAllLines = {"result_line",
-                                  "advice_line",
-                                  "detail_line",
-                                  "herder_result_line",
-                                  "herder_advice_line",
-                                  "herder_detail_line",
-                                  "growth_result_line",
-                                  "growth_advice_line",
-                                  "growth_detail_line",
-                                  "fleischner_result_line",
-                                  "fleischner_advice_line",
-                                  "fleischner_detail_line"};
+// A page, Chinese first, as the notebook orders them.
+constexpr std::array kLanguages{Language::zh, Language::en};
+
+// The steps after the Brock estimate, which have their own sections.
+std::span<const Step> later_steps() {
+    return std::span(kSteps).subspan(1);
+}
+
+// The growth section's entries by their names in the input state.
+const TextField& growth_entry(const QString& name) {
+    for (const TextField* field : {&growth::vdt_first, &growth::vdt_second, &growth::vdt_days}) {
+        if (qtext(field->name) == name) {
+            return *field;
+        }
+    }
+    qFatal("no growth entry is named %s", qPrintable(name));
+}
 
 }  // namespace
 
@@ -52,8 +63,6 @@ private slots:
     void cleanup();
 
     void sections_start_empty_then_show_their_lines();
-    void entries_are_shared_between_pages_data();
-    void entries_are_shared_between_pages();
     void buttons_and_unit_are_shared();
     void every_calculate_button_fills_every_step_data();
     void every_calculate_button_fills_every_step();
@@ -74,13 +83,21 @@ private:
     QWidget* page(int index) { return app->notebook->widget(index); }
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
-    QString line(int index, const char* name) { return page_line(page(index), name)->text(); }
-    QStringList lines_of(int index) {
-        QStringList lines;
-        for (const char* name : kAllLines) {
-            lines.append(line(index, name));
+    FormDriver form(int index) { return FormDriver(page(index)); }
+    // A step's result, advice and detail line on a page.
+    QList<QLabel*> lines_of(int index, Step step) {
+        const FormDriver driver = form(index);
+        return {driver.result_line(step), driver.advice_line(step), driver.detail_line(step)};
+    }
+    // Every line of a page, step by step in the page's order.
+    QStringList texts_of(int index) {
+        QStringList texts;
+        for (const Step step : kSteps) {
+            for (QLabel* line : lines_of(index, step)) {
+                texts.append(line->text());
+            }
         }
-        return lines;
+        return texts;
     }
 };
 
@@ -102,173 +119,172 @@ void TestPathwayWindow::cleanup() {
 }
 
 void TestPathwayWindow::sections_start_empty_then_show_their_lines() {
-    QVERIFY(find_on<QLabel>(zh(), "PET-CT 後：Herder 模型"));
-    QVERIFY(find_on<QLabel>(zh(), "兩次掃描間的生長：體積倍增時間"));
-    QVERIFY(find_on<QLabel>(en(), "After PET-CT: Herder model"));
-    QVERIFY(find_on<QLabel>(en(), "Growth between two scans: volume doubling time"));
-    // Without a result a section's lines are empty, keeping their room for the result.
     for (int index : {0, 1}) {
-        for (const char* name : kPathwayLines) {
-            QVERIFY2(page_line(page(index), name), name);
-            QCOMPARE(line(index, name), QString());
-            QVERIFY2(page_line(page(index), name)->isVisibleTo(page(index)), name);
+        for (const Step step : later_steps()) {
+            const QByteArray heading = qtext(step->texts(kLanguages[index]).heading).toUtf8();
+            QVERIFY2(!step->shows_heading ||
+                         form(index).label_showing(step->texts(kLanguages[index]).heading),
+                     heading.constData());
+            // Without a result a section's lines are empty, keeping their room for the result.
+            for (QLabel* line : lines_of(index, step)) {
+                QVERIFY2(line, heading.constData());
+                QCOMPARE(line->text(), QString());
+                QVERIFY2(line->isVisibleTo(page(index)), qPrintable(line->objectName()));
+            }
         }
+        QVERIFY(form(index).choice(herder::uptake, code::not_done)->isChecked());
     }
-    QVERIFY(find_on<QRadioButton>(zh(), "未做 PET-CT")->isChecked());
-    QVERIFY(find_on<QRadioButton>(en(), "PET-CT not done")->isChecked());
 
-    // With results, the sections stand between the Brock detail line and the disclaimer (on the
-    // page in front, which is laid out).
+    // With results, each section stands between the detail line of the one before and the
+    // disclaimer (on the page in front, which is laid out).
     fill_every_step(app->state());
     app->on_calc();
-    const auto top = [this](const char* name) {
-        QLabel* line = page_line(zh(), name);
+    const auto top = [this](QLabel* line) {
         return line->isVisibleTo(zh()) ? line->mapTo(zh(), QPoint()).y() : -1;
     };
-    QLabel* disclaimer = find_on<QLabel>(zh(), "本評估僅做為一般性參考，無法取代臨床判斷。");
-    QVERIFY(top("detail_line") < top("herder_result_line"));
-    QVERIFY(top("herder_detail_line") < top("growth_result_line"));
-    QVERIFY(top("growth_detail_line") < disclaimer->mapTo(zh(), QPoint()).y());
-}
-
-void TestPathwayWindow::entries_are_shared_between_pages_data() {
-    QTest::addColumn<QString>("zh_name");
-    QTest::addColumn<QString>("en_name");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("earlier size") << "前次大小"
-                                  << "Earlier size"
-                                  << "first";
-    QTest::newRow("later size") << "本次大小"
-                                << "Later size"
-                                << "second";
-    QTest::newRow("interval") << "間隔（天）"
-                              << "Interval (days)"
-                              << "days";
-}
-
-void TestPathwayWindow::entries_are_shared_between_pages() {
-    QFETCH(QString, zh_name);
-    QFETCH(QString, en_name);
-    QFETCH(QString, field);
-    auto* zh_entry = find_on<QLineEdit>(zh(), zh_name);
-    auto* en_entry = find_on<QLineEdit>(en(), en_name);
-    QVERIFY(zh_entry && en_entry);
-    InputState& state = app->state();
-    TextVar* var = field == "first"    ? &state.var(growth::vdt_first)
-                   : field == "second" ? &state.var(growth::vdt_second)
-                                       : &state.var(growth::vdt_days);
-    QTest::keyClicks(en_entry, "12.5");
-    QCOMPARE(zh_entry->text(), QStringLiteral("12.5"));
-    QCOMPARE(var->get(), QStringLiteral("12.5"));
-    zh_entry->selectAll();
-    type_text(zh_entry, QStringLiteral("９"));
-    QCOMPARE(en_entry->text(), QStringLiteral("９"));
+    for (std::size_t i = 1; i < kStepCount; ++i) {
+        QVERIFY2(top(form(0).detail_line(kSteps[i - 1])) < top(form(0).result_line(kSteps[i])),
+                 qPrintable(form(0).result_line(kSteps[i])->objectName()));
+    }
+    QLabel* disclaimer = form(0).label_showing(texts_for(Language::zh).page.disclaimer);
+    QVERIFY(disclaimer);
+    QVERIFY(top(form(0).detail_line(kSteps.back())) < disclaimer->mapTo(zh(), QPoint()).y());
 }
 
 void TestPathwayWindow::buttons_and_unit_are_shared() {
     InputState& state = app->state();
-    find_on<QCheckBox>(en(), "Current or former smoker")->click();
+    form(1).check(herder::smoker)->click();
     QVERIFY(state.var(herder::smoker).get());
-    QVERIFY(find_on<QCheckBox>(zh(), "目前或曾經吸菸")->isChecked());
-    find_on<QCheckBox>(zh(), "胸腔外癌症病史（診斷已超過 5 年）")->click();
+    QVERIFY(form(0).check(herder::smoker)->isChecked());
+    form(0).check(herder::extrathoracic_cancer)->click();
     QVERIFY(state.var(herder::extrathoracic_cancer).get());
-    QVERIFY(find_on<QCheckBox>(en(), "Extrathoracic cancer diagnosed more than 5 years ago")
-                ->isChecked());
+    QVERIFY(form(1).check(herder::extrathoracic_cancer)->isChecked());
 
-    const QList<std::pair<QString, QString>> uptakes{
-        {"無攝取（與背景肺組織相同）", "Absent (as background lung)"},
-        {"微弱（≤ 縱膈血池）", "Faint (≤ mediastinal blood pool)"},
-        {"中等（> 縱膈血池）", "Moderate (> mediastinal blood pool)"},
-        {"強烈（明顯高於縱膈血池）", "Intense (well above mediastinal blood pool)"},
-        {"未做 PET-CT", "PET-CT not done"}};
-    const QStringList codes{"absent", "faint", "moderate", "intense", "not-done"};
-    for (qsizetype i = 0; i < uptakes.size(); ++i) {
-        const bool from_zh = i % 2 == 0;
-        auto* clicked = find_on<QRadioButton>(from_zh ? zh() : en(),
-                                              from_zh ? uptakes[i].first : uptakes[i].second);
-        auto* twin = find_on<QRadioButton>(from_zh ? en() : zh(),
-                                           from_zh ? uptakes[i].second : uptakes[i].first);
+    // Every uptake in turn, from the page that alternates, the default (PET-CT not done) last.
+    const std::span<const std::string_view> codes = herder::uptake.codes;
+    for (std::size_t i = 1; i <= codes.size(); ++i) {
+        const std::string_view code = codes[i % codes.size()];
+        const int from = i % 2 == 1 ? 0 : 1;
+        auto* clicked = form(from).choice(herder::uptake, code);
+        auto* twin = form(1 - from).choice(herder::uptake, code);
         QVERIFY(clicked && twin);
         clicked->click();
-        QCOMPARE(state.var(herder::uptake).get(), codes[i]);
+        QCOMPARE(state.var(herder::uptake).get(), qtext(code));
         QVERIFY(twin->isChecked());
     }
 
-    auto* zh_unit = find_on<QComboBox>(zh(), "單位（兩次大小）");
-    auto* en_unit = find_on<QComboBox>(en(), "Unit (both sizes)");
+    auto* zh_unit = form(0).list(growth::vdt_unit);
+    auto* en_unit = form(1).list(growth::vdt_unit);
     QVERIFY(zh_unit && en_unit);
     QVERIFY(!zh_unit->isEditable());
     QStringList units;
     for (int i = 0; i < en_unit->count(); ++i) {
         units.append(en_unit->itemText(i));
     }
-    QCOMPARE(units, QStringList({"mm", "cm", "mm³", "cm³"}));
-    QCOMPARE(en_unit->currentText(), QStringLiteral("mm"));
-    zh_unit->setCurrentIndex(3);
-    emit zh_unit->activated(3);
-    QCOMPARE(state.var(growth::vdt_unit).get(), QStringLiteral("cm³"));
-    QCOMPARE(en_unit->currentText(), QStringLiteral("cm³"));
+    const PageTexts& en_texts = texts_for(Language::en).page;
+    QCOMPARE(units, QStringList({qtext(en_texts.unit_mm), qtext(en_texts.unit_cm),
+                                 qtext(en_texts.unit_mm3), qtext(en_texts.unit_cm3)}));
+    QCOMPARE(en_unit->currentText(), qtext(en_texts.unit_mm));
+    const int cm3 = zh_unit->findData(qtext(code::cm3));
+    QVERIFY(cm3 >= 0);
+    zh_unit->setCurrentIndex(cm3);
+    emit zh_unit->activated(cm3);
+    QCOMPARE(state.var(growth::vdt_unit).get(), qtext(code::cm3));
+    QCOMPARE(en_unit->currentText(), qtext(en_texts.unit_cm3));
 }
 
 void TestPathwayWindow::every_calculate_button_fills_every_step_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("step");
     for (int page : {0, 1}) {
-        for (int button : {0, 1, 2, 3}) {
-            const QByteArray name = QByteArray(page == 0 ? "Chinese" : "English") +
-                                    " page, button " + QByteArray::number(button + 1);
-            QTest::newRow(name.constData()) << page << button;
+        for (std::size_t step = 0; step < kStepCount; ++step) {
+            QTest::addRow("%s page, button %d", page == 0 ? "Chinese" : "English", int(step) + 1)
+                << page << int(step);
         }
     }
 }
 
 void TestPathwayWindow::every_calculate_button_fills_every_step() {
     QFETCH(int, page);
-    QFETCH(int, button);
+    QFETCH(int, step);
     fill_every_step(app->state());
     app->notebook->setCurrentIndex(page);
-    const QList<QPushButton*> buttons = calculate_buttons_of(this->page(page));
-    QCOMPARE(buttons.size(), 4);
-    buttons[button]->click();
+    // One Calculate button for each step, and no other.
+    const QString calculate = qtext(texts_for(kLanguages[page]).page.calculate);
+    qsizetype calculate_buttons = 0;
+    for (QPushButton* button : this->page(page)->findChildren<QPushButton*>()) {
+        calculate_buttons += button->text() == calculate ? 1 : 0;
+    }
+    QCOMPARE(calculate_buttons, qsizetype(kStepCount));
+    QPushButton* button = form(page).calculate(kSteps[step]);
+    QVERIFY(button);
+    button->click();
     QVERIFY(messages.isEmpty());
-    QCOMPARE(line(0, "herder_result_line"), QStringLiteral("PET-CT 後惡性風險（Herder）：52.92%"));
-    QCOMPARE(line(1, "herder_result_line"),
-             QStringLiteral("Malignancy risk after PET-CT (Herder): 52.92%"));
-    QCOMPARE(line(1, "herder_advice_line"),
-             QStringLiteral("Herder: Intermediate risk (10–70%). Consider image-guided biopsy, "
-                            "weighing individual risk and preference."));
-    QVERIFY(line(0, "herder_detail_line").startsWith(QStringLiteral("Mayo：吸菸 有；")));
+
+    const HerderTexts& herder_zh = herder_texts(Language::zh);
+    const HerderTexts& herder_en = herder_texts(Language::en);
+    QCOMPARE(form(0).result_line(&kHerderStep)->text(),
+             QString::fromStdString(herder_zh.result.fill("52.92")));
+    QCOMPARE(form(1).result_line(&kHerderStep)->text(),
+             QString::fromStdString(herder_en.result.fill("52.92")));
+    QCOMPARE(form(1).advice_line(&kHerderStep)->text(), qtext(herder_en.advice_intermediate));
+    // The Mayo line first, a smoker without extrathoracic cancer; then the Herder line with the
+    // uptake.
+    QVERIFY(form(0)
+                .detail_line(&kHerderStep)
+                ->text()
+                .startsWith(text_before_figures(herder_zh.mayo_line.fill(
+                    herder_zh.yes, herder_zh.no, kAnyFigure, kAnyFigure))));
     QVERIFY(
-        line(1, "herder_detail_line").contains(QStringLiteral("\nHerder: FDG uptake moderate")));
-    QCOMPARE(line(0, "growth_result_line"),
-             QStringLiteral("體積倍增時間（VDT）：93 天；體積變化 +95.3%"));
-    QCOMPARE(line(1, "growth_result_line"),
-             QStringLiteral("Volume doubling time (VDT): 93 days; volume change +95.3%"));
-    QCOMPARE(line(1, "growth_advice_line"),
-             QStringLiteral("BTS: VDT under 400 days. Consider biopsy, excision or non-surgical "
-                            "treatment."));
-    QCOMPARE(line(0, "growth_detail_line"),
-             QStringLiteral("前次 8 mm（268.083 mm³）；本次 10 mm（523.599 mm³）；間隔 90 天。"));
+        form(1)
+            .detail_line(&kHerderStep)
+            ->text()
+            .contains(QLatin1Char('\n') + text_before_figures(herder_en.herder_line.fill(
+                                              herder_en.uptake_moderate, kAnyFigure, kAnyFigure))));
+
+    const GrowthTexts& growth_zh = growth_texts(Language::zh);
+    const GrowthTexts& growth_en = growth_texts(Language::en);
+    QCOMPARE(form(0).result_line(&kGrowthStep)->text(),
+             QString::fromStdString(growth_zh.result_doubling.fill("93", "+95.3")));
+    QCOMPARE(form(1).result_line(&kGrowthStep)->text(),
+             QString::fromStdString(growth_en.result_doubling.fill("93", "+95.3")));
+    QCOMPARE(form(1).advice_line(&kGrowthStep)->text(), qtext(growth_en.advice_under_400));
+    // Each size as typed, with its volume.
+    const LanguageTexts& zh_texts = texts_for(Language::zh);
+    const auto size = [&zh_texts](std::string_view typed, std::string_view volume) {
+        return zh_texts.record.entered_and_converted.fill(
+            zh_texts.record.quantity.fill(typed, zh_texts.page.unit_mm),
+            zh_texts.record.quantity.fill(volume, zh_texts.page.unit_mm3));
+    };
+    QCOMPARE(form(0).detail_line(&kGrowthStep)->text(),
+             QString::fromStdString(growth_zh.detail.fill(
+                 size("8", "268.083"), size("10", "523.599"), growth_zh.interval_days.fill("90"))));
     // The Brock result is written as before.
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Estimated malignancy risk: 1.62%"));
+    QCOMPARE(form(1).result_line(&kBrockStep)->text(),
+             QString::fromStdString(brock_texts(Language::en).result.fill("1.62")));
 }
 
 void TestPathwayWindow::enter_in_a_growth_entry_calculates_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("earlier size") << "Earlier size";
-    QTest::newRow("later size") << "Later size";
-    QTest::newRow("interval") << "Interval (days)";
+    QTest::addColumn<QString>("field");
+    QTest::newRow("earlier size") << qtext(growth::vdt_first.name);
+    QTest::newRow("later size") << qtext(growth::vdt_second.name);
+    QTest::newRow("interval") << qtext(growth::vdt_days.name);
 }
 
 void TestPathwayWindow::enter_in_a_growth_entry_calculates() {
-    QFETCH(QString, name);
+    QFETCH(QString, field);
     fill_every_step(app->state());
     app->notebook->setCurrentIndex(1);
-    auto* entry = find_on<QLineEdit>(en(), name);
+    QLineEdit* entry = form(1).entry(growth_entry(field));
+    QVERIFY(entry);
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_Return);
-    QVERIFY(line(1, "growth_result_line").startsWith(QStringLiteral("Volume doubling time")));
-    QVERIFY(!line(0, "herder_result_line").isEmpty());
+    QVERIFY(form(1)
+                .result_line(&kGrowthStep)
+                ->text()
+                .startsWith(text_before_figures(
+                    growth_texts(Language::en).result_doubling.fill(kAnyFigure, kAnyFigure))));
+    QVERIFY(!form(0).result_line(&kHerderStep)->text().isEmpty());
 }
 
 void TestPathwayWindow::growth_error_leaves_every_line_as_it_was_data() {
@@ -276,31 +292,41 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("message");
+    constexpr TextOf earlier = text_of<growth_texts, &GrowthTexts::earlier_size_field>;
+    constexpr TextOf later = text_of<growth_texts, &GrowthTexts::later_size_field>;
+    constexpr TextOf interval = text_of<growth_texts, &GrowthTexts::interval_field>;
+    const auto message = [](std::initializer_list<std::string> lines) {
+        QStringList joined;
+        for (const std::string& line : lines) {
+            joined.append(QString::fromStdString(line));
+        }
+        return joined.join(QLatin1Char('\n'));
+    };
     QTest::newRow("later size no number")
         << "8"
         << "abc"
         << "90"
-        << "不是有效的數字：「abc」/ Not a valid number: \"abc\"\n"
-           "欄位：本次大小 / Field: Later size";
+        << message(
+               {bilingual_error(&ErrorTexts::not_a_number, "abc"), bilingual_field_line(later)});
     QTest::newRow("earlier size too large")
         << "201"
         << "10"
         << "90"
-        << "前次大小/ Earlier size out of range\n"
-           "欄位：前次大小（須大於 0 mm，至多 200 mm） / Field: "
-           "Earlier size (more than 0 mm, at most 200 mm)";
-    QTest::newRow("interval zero") << "8"
-                                   << "10"
-                                   << "0"
-                                   << "間隔天數/ Interval out of range\n"
-                                      "欄位：間隔天數（須為整數，至少 1，至多 3650） / Field: "
-                                      "Interval in days (a whole number, at least 1, at most 3650)";
-    QTest::newRow("interval missing") << "8"
-                                      << "10"
-                                      << ""
-                                      << "間隔天數：必填 / Interval in days: required\n"
-                                         "不是有效的整數：「」/ Not a valid whole number: \"\"\n"
-                                         "欄位：間隔天數 / Field: Interval in days";
+        << message({bilingual_error(text_of<growth_texts, &GrowthTexts::earlier_size_out_of_range>),
+                    bilingual_field_line(earlier, &ErrorTexts::range_diameter, "0", "200")});
+    QTest::newRow("interval zero")
+        << "8"
+        << "10"
+        << "0"
+        << message({bilingual_error(text_of<growth_texts, &GrowthTexts::interval_out_of_range>),
+                    bilingual_field_line(interval, &ErrorTexts::range_whole, "1", "3650")});
+    QTest::newRow("interval missing")
+        << "8"
+        << "10"
+        << ""
+        << message({bilingual_required_line(interval),
+                    bilingual_error(&ErrorTexts::not_a_whole_number, ""),
+                    bilingual_field_line(interval)});
 }
 
 void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {
@@ -310,26 +336,27 @@ void TestPathwayWindow::growth_error_leaves_every_line_as_it_was() {
     QFETCH(QString, message);
     fill_every_step(app->state());
     app->on_calc();
-    const QStringList zh_before = lines_of(0);
-    const QStringList en_before = lines_of(1);
+    const QStringList zh_before = texts_of(0);
+    const QStringList en_before = texts_of(1);
     // A new Brock input too, whose result must not be written either.
     app->state().age_var.set("75");
     app->state().var(growth::vdt_first).set(first);
     app->state().var(growth::vdt_second).set(second);
     app->state().var(growth::vdt_days).set(days);
-    calculate_buttons_of(zh())[2]->click();
+    form(0).calculate(&kGrowthStep)->click();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].kind, MessageKind::error);
     QCOMPARE(messages[0].text, message);
-    QCOMPARE(lines_of(0), zh_before);
-    QCOMPARE(lines_of(1), en_before);
+    QCOMPARE(texts_of(0), zh_before);
+    QCOMPARE(texts_of(1), en_before);
 }
 
 void TestPathwayWindow::steps_without_inputs_empty_their_lines() {
     fill_every_step(app->state());
     app->on_calc();
-    QVERIFY(!line(0, "herder_result_line").isEmpty() && !line(1, "growth_detail_line").isEmpty());
-    app->state().var(herder::uptake).set("not-done");
+    QVERIFY(!form(0).result_line(&kHerderStep)->text().isEmpty() &&
+            !form(1).detail_line(&kGrowthStep)->text().isEmpty());
+    app->state().var(herder::uptake).set(qtext(code::not_done));
     // Blank entries, white space only, count as no growth inputs.
     app->state().var(growth::vdt_first).set(" ");
     app->state().var(growth::vdt_second).set(QStringLiteral("\u3000"));
@@ -337,99 +364,136 @@ void TestPathwayWindow::steps_without_inputs_empty_their_lines() {
     app->on_calc();
     QVERIFY(messages.isEmpty());
     for (int index : {0, 1}) {
-        for (const char* name : kPathwayLines) {
-            QCOMPARE(line(index, name), QString());
+        for (const Step step : {&kHerderStep, &kGrowthStep}) {
+            for (QLabel* line : lines_of(index, step)) {
+                QCOMPARE(line->text(), QString());
+            }
         }
     }
-    QCOMPARE(line(0, "result_line"), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(form(0).result_line(&kBrockStep)->text(),
+             QString::fromStdString(brock_texts(Language::zh).result.fill("1.62")));
 }
 
 void TestPathwayWindow::reset_restores_the_pathway_defaults() {
     fill_every_step(app->state());
     app->state().var(herder::extrathoracic_cancer).set(true);
-    app->state().var(growth::vdt_unit).set("cm");
+    app->state().var(growth::vdt_unit).set(qtext(code::cm));
     app->on_calc();
-    find_on<QPushButton>(zh(), "清除")->click();
+    page_button(app->page(Language::zh), &PageTexts::reset)->click();
     const InputState& state = app->state();
     QVERIFY(!state.var(herder::smoker).get() && !state.var(herder::extrathoracic_cancer).get());
-    QCOMPARE(state.var(herder::uptake).get(), QStringLiteral("not-done"));
+    QCOMPARE(state.var(herder::uptake).get(), qtext(code::not_done));
     QCOMPARE(state.var(growth::vdt_first).get(), QString());
     QCOMPARE(state.var(growth::vdt_second).get(), QString());
-    QCOMPARE(state.var(growth::vdt_unit).get(), QStringLiteral("mm"));
+    QCOMPARE(state.var(growth::vdt_unit).get(), qtext(code::mm));
     QCOMPARE(state.var(growth::vdt_days).get(), QString());
     for (int index : {0, 1}) {
-        for (const char* name : kPathwayLines) {
-            QCOMPARE(line(index, name), QString());
+        for (const Step step : later_steps()) {
+            for (QLabel* line : lines_of(index, step)) {
+                QCOMPARE(line->text(), QString());
+            }
         }
     }
-    QVERIFY(find_on<QRadioButton>(en(), "PET-CT not done")->isChecked());
-    QVERIFY(!find_on<QCheckBox>(en(), "Current or former smoker")->isChecked());
-    QCOMPARE(find_on<QLineEdit>(zh(), "前次大小")->text(), QString());
-    QCOMPARE(find_on<QComboBox>(en(), "Unit (both sizes)")->currentText(), QStringLiteral("mm"));
-    QCOMPARE(line(1, "result_line"), QStringLiteral("Enter inputs then click Calculate"));
+    QVERIFY(form(1).choice(herder::uptake, code::not_done)->isChecked());
+    QVERIFY(!form(1).check(herder::smoker)->isChecked());
+    QCOMPARE(form(0).entry(growth::vdt_first)->text(), QString());
+    QCOMPARE(form(1).list(growth::vdt_unit)->currentText(),
+             qtext(texts_for(Language::en).page.unit_mm));
+    QCOMPARE(form(1).result_line(&kBrockStep)->text(),
+             qtext(texts_for(Language::en).page.result_initial));
 }
 
 void TestPathwayWindow::copy_takes_every_step_in_order() {
     fill_every_step(app->state());
-    // The growth and follow-up lines only: PET-CT not done leaves that step out of the copy.
-    app->state().var(herder::uptake).set("not-done");
+    // PET-CT not done leaves that step out of the copy: the other steps' lines only.
+    app->state().var(herder::uptake).set(qtext(code::not_done));
     app->on_calc();
-    QAction* copy = nullptr;
-    for (QAction* action : en()->findChildren<QAction*>()) {
-        if (action->text() == QStringLiteral("複製結果 / Copy result")) {
-            copy = action;
-        }
-    }
+    QAction* copy = app->page(Language::en).copy_action();
     QVERIFY(copy);
     copy->trigger();
     QStringList expected;
-    for (const char* name : kAllLines) {
-        if (!line(1, name).isEmpty()) {
-            expected.append(line(1, name));
+    for (const QString& line : texts_of(1)) {
+        if (!line.isEmpty()) {
+            expected.append(line);
         }
     }
-    QCOMPARE(expected.size(), 9);
+    // The step left out has no line; the Brock estimate, the growth and the follow-up have all
+    // three.
+    for (QLabel* line : lines_of(1, &kHerderStep)) {
+        QVERIFY2(line->text().isEmpty(), qPrintable(line->objectName()));
+    }
+    for (const Step step : {&kBrockStep, &kGrowthStep, &kFleischnerStep}) {
+        for (QLabel* line : lines_of(1, step)) {
+            QVERIFY2(expected.contains(line->text()), qPrintable(line->objectName()));
+        }
+    }
     // Between the record's first line and the disclaimer.
+    const PageTexts& en_texts = texts_for(Language::en).page;
     QStringList copied_lines = QGuiApplication::clipboard()->text().split('\n');
     QVERIFY(copied_lines.size() > 2);
-    QVERIFY(copied_lines.takeFirst().startsWith(QStringLiteral("Pelmira ")));
-    QCOMPARE(copied_lines.takeLast(),
-             QStringLiteral("This assessment is for general reference only "
-                            "and does not replace clinical judgment."));
+    QVERIFY(copied_lines.takeFirst().startsWith(
+        text_before_figures(en_texts.record_first_line.fill(kAnyFigure, kAnyFigure, kAnyFigure))));
+    QCOMPARE(copied_lines.takeLast(), qtext(en_texts.disclaimer));
     QCOMPARE(copied_lines.join('\n'), expected.join('\n'));
 
-    app->state().var(herder::uptake).set("intense");
+    // With PET-CT done too, each step's result follows the one before, in the page's order.
+    app->state().var(herder::uptake).set(qtext(code::intense));
     app->on_calc();
     copy->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    const qsizetype brock = copied.indexOf(QStringLiteral("\nEstimated malignancy risk: "));
-    const qsizetype herder = copied.indexOf(QStringLiteral("Malignancy risk after PET-CT"));
-    const qsizetype growth = copied.indexOf(QStringLiteral("Volume doubling time (VDT): "));
-    const qsizetype follow_up = copied.indexOf(QStringLiteral("Fleischner 2017: "));
-    QVERIFY(brock > 0 && brock < herder && herder < growth && growth < follow_up);
-    QVERIFY(copied.contains(line(1, "fleischner_detail_line") + "\nThis assessment"));
+    for (const Step step : {&kBrockStep, &kHerderStep, &kGrowthStep, &kFleischnerStep}) {
+        QVERIFY2(!form(1).result_line(step)->text().isEmpty(),
+                 qPrintable(form(1).result_line(step)->objectName()));
+    }
+    qsizetype after = 0;
+    for (const Step step : kSteps) {
+        const QString result = form(1).result_line(step)->text();
+        if (result.isEmpty()) {
+            continue;
+        }
+        const qsizetype at = copied.indexOf(QLatin1Char('\n') + result);
+        QVERIFY2(at > after, qPrintable(result));
+        after = at;
+    }
+    QVERIFY(copied.contains(form(1).detail_line(kSteps.back())->text() + QLatin1Char('\n') +
+                            qtext(en_texts.disclaimer)));
 }
 
 void TestPathwayWindow::fields_are_named_for_screen_readers() {
     const auto role_of = [](QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->role();
     };
-    for (const char* name : {"目前或曾經吸菸", "胸腔外癌症病史（診斷已超過 5 年）"}) {
-        QWidget* check = find_on<QCheckBox>(zh(), QString::fromUtf8(name));
-        QVERIFY2(check, name);
+    const auto name_of = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    // The check boxes are named by their questions.
+    const HerderTexts& herder_zh = herder_texts(Language::zh);
+    for (const auto& [field, label] :
+         {std::pair{&herder::smoker, herder_zh.smoker_label},
+          std::pair{&herder::extrathoracic_cancer, herder_zh.cancer_label}}) {
+        QCheckBox* check = form(0).check(*field);
+        QVERIFY2(check, field->name.data());
         QCOMPARE(role_of(check), QAccessible::CheckBox);
+        QCOMPARE(check->accessibleName(), qtext(label));
     }
-    for (const char* name : {"Earlier size", "Later size", "Interval (days)"}) {
-        QWidget* entry = find_on<QLineEdit>(en(), QString::fromUtf8(name));
-        QVERIFY2(entry, name);
+    // The entries and the unit list by their labels.
+    const GrowthTexts& growth_en = growth_texts(Language::en);
+    for (const auto& [field, label] : {std::pair{&growth::vdt_first, growth_en.earlier_size_label},
+                                       std::pair{&growth::vdt_second, growth_en.later_size_label},
+                                       std::pair{&growth::vdt_days, growth_en.interval_label}}) {
+        QLineEdit* entry = form(1).entry(*field);
+        QVERIFY2(entry, field->name.data());
         QCOMPARE(role_of(entry), QAccessible::EditableText);
-        QCOMPARE(QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name),
-                 QString::fromUtf8(name));
+        QCOMPARE(entry->accessibleName(), qtext(label));
+        QCOMPARE(name_of(entry), qtext(label));
     }
-    QCOMPARE(role_of(find_on<QComboBox>(en(), "Unit (both sizes)")), QAccessible::ComboBox);
+    QComboBox* unit = form(1).list(growth::vdt_unit);
+    QVERIFY(unit);
+    QCOMPARE(role_of(unit), QAccessible::ComboBox);
+    QCOMPARE(unit->accessibleName(), qtext(growth_en.unit_label));
     // The section's result lines are announced: the screen reader hears of each new result.
-    for (const char* name : {"herder_result_line", "growth_result_line"}) {
-        QVERIFY(page_line(en(), name)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    for (const Step step : {&kHerderStep, &kGrowthStep}) {
+        QVERIFY(form(1).result_line(step)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     }
 }
 
@@ -448,10 +512,10 @@ void TestPathwayWindow::form_fits_the_usual_width() {
     auto* scroll = this->page(page)->findChild<ScrollPage*>();
     QVERIFY(scroll);
     const int visible_width = scroll->viewport()->width();
-    QWidget* form = find_on<QLineEdit>(this->page(page), page == 0 ? "年齡（歲）" : "Age (years)")
-                        ->parentWidget();
-    int checked = 0;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
+    const FormDriver driver = form(page);
+    QWidget* frame = driver.entry(field::age)->parentWidget();
+    QSet<QWidget*> checked;
+    for (QWidget* widget : frame->findChildren<QWidget*>()) {
         const bool text_widget =
             qobject_cast<QLabel*>(widget) != nullptr || qobject_cast<QAbstractButton*>(widget);
         // The wrapping lines break to the width they are given.
@@ -464,54 +528,69 @@ void TestPathwayWindow::form_fits_the_usual_width() {
         QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name));
         QVERIFY2(widget->mapTo(scroll->inner(), QPoint(widget->width(), 0)).x() <= visible_width,
                  qPrintable(name));
-        ++checked;
+        checked.insert(widget);
     }
-    QVERIFY(checked > 40);  // the form's texts were seen
+    // The form's texts were seen: every step's button and result line, every tick box and radio
+    // button of every field.
+    for (const Step step : kSteps) {
+        QVERIFY2(checked.contains(driver.calculate(step)), step->name.data());
+        QVERIFY2(checked.contains(driver.result_line(step)), step->name.data());
+    }
+    for (const FormField& field : form_fields()) {
+        for (QWidget* widget : driver.field_widgets(field)) {
+            QVERIFY2(widget, field_name(field).data());
+            if (qobject_cast<QAbstractButton*>(widget)) {
+                QVERIFY2(checked.contains(widget), qPrintable(widget->objectName()));
+            }
+        }
+    }
 }
 
 void TestPathwayWindow::uptake_is_a_radio_group() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     // Tab from the second check box enters the group at its selected button.
-    app->state().var(herder::uptake).set("faint");
-    auto* cancer = find_on<QCheckBox>(en(), "Extrathoracic cancer diagnosed more than 5 years ago");
+    app->state().var(herder::uptake).set(qtext(code::faint));
+    auto* cancer = form(1).check(herder::extrathoracic_cancer);
     app->notebook->setCurrentIndex(1);
     cancer->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cancer, Qt::Key_Tab);
-    auto* faint = find_on<QRadioButton>(en(), "Faint (≤ mediastinal blood pool)");
+    auto* faint = form(1).choice(herder::uptake, code::faint);
     QCOMPARE(QApplication::focusWidget(), faint);
     QCOMPARE(QAccessible::queryAccessibleInterface(faint)->role(), QAccessible::RadioButton);
     // The arrow keys move the selection, on both pages; one button is selected at a time.
     QTest::keyClick(faint, Qt::Key_Down);
-    auto* moderate = find_on<QRadioButton>(en(), "Moderate (> mediastinal blood pool)");
+    auto* moderate = form(1).choice(herder::uptake, code::moderate);
     QCOMPARE(QApplication::focusWidget(), moderate);
     QVERIFY(moderate->isChecked());
     QVERIFY(!faint->isChecked());
-    QCOMPARE(app->state().var(herder::uptake).get(), QStringLiteral("moderate"));
-    QVERIFY(find_on<QRadioButton>(zh(), "中等（> 縱膈血池）")->isChecked());
+    QCOMPARE(app->state().var(herder::uptake).get(), qtext(code::moderate));
+    QVERIFY(form(0).choice(herder::uptake, code::moderate)->isChecked());
     // Tab leaves the group for the section's Calculate button.
     QTest::keyClick(moderate, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), calculate_buttons_of(en())[1]);
+    QCOMPARE(QApplication::focusWidget(), form(1).calculate(&kHerderStep));
 }
 
 void TestPathwayWindow::follow_up_risk_is_shared_and_reset() {
-    auto* high = find_on<QRadioButton>(en(), "High: smoking history or other risk factors");
-    auto* twin = find_on<QRadioButton>(zh(), "高風險：有吸菸史或其他危險因子");
+    auto* high = form(1).choice(fleischner::risk, code::high);
+    auto* twin = form(0).choice(fleischner::risk, code::high);
     QVERIFY(high && twin);
-    QVERIFY(find_on<QRadioButton>(zh(), "未指定")->isChecked());
+    QVERIFY(form(0).choice(fleischner::risk, code::unspecified)->isChecked());
     high->click();
-    QCOMPARE(app->state().var(fleischner::risk).get(), QStringLiteral("high"));
+    QCOMPARE(app->state().var(fleischner::risk).get(), qtext(code::high));
     QVERIFY(twin->isChecked());
     app->on_calc();
     // A solid 8 mm nodule: the two risks differ, and the one given is shown alone.
-    QCOMPARE(line(1, "fleischner_advice_line"),
-             QStringLiteral("High risk: CT at 6–12 months, then CT at 18–24 months."));
+    const FleischnerTexts& fleischner_en = fleischner_texts(Language::en);
+    QCOMPARE(form(1).advice_line(&kFleischnerStep)->text(),
+             QString::fromStdString(fleischner_en.high_risk.fill(fleischner_en.single_mid_high)));
     app->on_reset();
-    QCOMPARE(app->state().var(fleischner::risk).get(), QStringLiteral("unspecified"));
-    QVERIFY(find_on<QRadioButton>(zh(), "未指定")->isChecked());
-    for (const char* name :
-         {"fleischner_result_line", "fleischner_advice_line", "fleischner_detail_line"}) {
-        QVERIFY(line(0, name).isEmpty() && line(1, name).isEmpty());
+    QCOMPARE(app->state().var(fleischner::risk).get(), qtext(code::unspecified));
+    QVERIFY(form(0).choice(fleischner::risk, code::unspecified)->isChecked());
+    for (int index : {0, 1}) {
+        for (QLabel* line : lines_of(index, &kFleischnerStep)) {
+            QVERIFY2(line->text().isEmpty(), qPrintable(line->objectName()));
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "steps/step_list.h"
 #include "text/texts.h"
 #include "window/announcer.h"
 #include "window/app.h"
@@ -423,6 +424,7 @@ void TestPrintDetails::report_has_a_heading_per_step() {
     QCOMPARE(report.inputs_heading, qtext(t.inputs_heading));
     QVERIFY(!report.inputs.isEmpty());
 
+    QList<Step> with_result;
     QStringList headings;
     QStringList sources;
     for (const Step section : kSteps) {
@@ -430,6 +432,7 @@ void TestPrintDetails::report_has_a_heading_per_step() {
         if (lines[0]->text().isEmpty()) {
             continue;
         }
+        with_result.append(section);
         const StepPageTexts& step_texts = section->texts(shown.language());
         headings.append(qtext(step_texts.heading));
         for (const Text& source : step_texts.sources) {
@@ -447,7 +450,15 @@ void TestPrintDetails::report_has_a_heading_per_step() {
         }
         QCOMPARE(step.lines, under);
     }
-    QCOMPARE(headings.size(), every_step ? kStepCount : 2);
+    // Every step, or those that the default inputs give a result: not after PET-CT (not done)
+    // nor the growth (no sizes).
+    QVERIFY(with_result.contains(&kBrockStep));
+    QVERIFY(with_result.contains(&kFleischnerStep));
+    QCOMPARE(with_result.contains(&kHerderStep), every_step);
+    QCOMPARE(with_result.contains(&kGrowthStep), every_step);
+    if (every_step) {
+        QCOMPARE(with_result.size(), qsizetype(kStepCount));
+    }
     QStringList report_headings;
     for (const ReportStep& step : report.steps) {
         report_headings.append(step.heading);

@@ -11,13 +11,29 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "form_driver.h"
+#include "steps/brock/brock_texts.h"
+#include "steps/fleischner/fleischner_texts.h"
+#include "steps/herder/herder_texts.h"
+#include "steps/step_list.h"
+#include "text/texts.h"
 #include "window/announcer.h"
 #include "window/app.h"
+#include "window/qt_text.h"
 #include "window_fixture.h"
 
 using namespace pelmira;
 
 namespace {
+// The result lines that the default inputs give, as the tables word them.
+QString brock_result(Language language) {
+    return QString::fromStdString(brock_texts(language).result.fill("1.62"));
+}
+QString fleischner_result(Language language) {
+    const FleischnerTexts& t = fleischner_texts(language);
+    return QString::fromStdString(t.result.fill(t.type_solid, t.single, t.size_6_to_8_mm));
+}
+
 // The labels whose name screen readers were told has changed, in order.
 QList<QObject*> named;
 // What the announcers gave screen readers to speak: the page's object name and the text.
@@ -37,6 +53,21 @@ private slots:
 
 private:
     QWidget* page_at(int index) const { return app->notebook->widget(index); }
+    // The result lines with a result, of both pages, the Chinese page's first, each step's in
+    // page order.
+    QList<QObject*> result_lines_with_text() const {
+        QList<QObject*> lines;
+        for (const Language language : {Language::zh, Language::en}) {
+            const FormDriver form(&app->page(language));
+            for (const Step step : kSteps) {
+                QLabel* line = form.result_line(step);
+                if (!line->text().isEmpty()) {
+                    lines.append(line);
+                }
+            }
+        }
+        return lines;
+    }
 };
 
 void TestResultAnnouncement::init() {
@@ -76,56 +107,59 @@ void TestResultAnnouncement::calculate_tells_of_every_result_line() {
     named.clear();
     app->on_calc();
     // Only the lines with a result: of the steps after the Brock estimate only the follow-up,
-    // which needs no inputs of its own, has one yet.
-    QCOMPARE(named.size(), 4);
-    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), QStringLiteral("惡性風險估計：1.62%"));
-    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
-             QStringLiteral("Fleischner 2017：實性，單一，6–8 mm"));
-    QCOMPARE(qobject_cast<QLabel*>(named[2])->text(),
-             QStringLiteral("Estimated malignancy risk: 1.62%"));
+    // which needs no inputs of its own, has one yet; after PET-CT and the growth have none.
+    for (const Language language : {Language::zh, Language::en}) {
+        const FormDriver form(&app->page(language));
+        QCOMPARE(form.result_line(&kBrockStep)->text(), brock_result(language));
+        QCOMPARE(form.result_line(&kFleischnerStep)->text(), fleischner_result(language));
+        QVERIFY(form.result_line(&kHerderStep)->text().isEmpty());
+        QVERIFY(form.result_line(&kGrowthStep)->text().isEmpty());
+    }
+    QCOMPARE(named, result_lines_with_text());
 
-    // With a result for every step, each page's four result lines in page order.
-    app->state().var(herder::uptake).set("absent");
+    // With a result for every step, each page's result lines in page order.
+    app->state().var(herder::uptake).set(qtext(code::absent));
     app->state().var(growth::vdt_first).set("8");
     app->state().var(growth::vdt_second).set("8");
     app->state().var(growth::vdt_days).set("30");
     app->on_calc();
     named.clear();
     app->on_calc();
-    QCOMPARE(named.size(), 8);
-    QVERIFY(qobject_cast<QLabel*>(named[1])->text().startsWith(QStringLiteral("PET-CT 後")));
-    QVERIFY(qobject_cast<QLabel*>(named[2])->text().startsWith(QStringLiteral("體積未增加")));
-    QVERIFY(qobject_cast<QLabel*>(named[3])->text().startsWith(QStringLiteral("Fleischner")));
-    QVERIFY(qobject_cast<QLabel*>(named[6])->text().startsWith(QStringLiteral("No volume")));
+    for (const Language language : {Language::zh, Language::en}) {
+        const FormDriver form(&app->page(language));
+        QVERIFY(!form.result_line(&kHerderStep)->text().isEmpty());
+        QVERIFY(!form.result_line(&kGrowthStep)->text().isEmpty());
+    }
+    QCOMPARE(named, result_lines_with_text());
 }
 
 void TestResultAnnouncement::the_asking_section_is_spoken_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Step>("section");
     QTest::addColumn<bool>("with_pet_ct");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("form, Chinese") << 0 << "calculate" << false << "惡性風險估計：1.62%";
-    QTest::newRow("form, English")
-        << 1 << "calculate" << false << "Estimated malignancy risk: 1.62%";
+    QTest::newRow("form, Chinese") << 0 << kSteps.front() << false << brock_result(Language::zh);
+    QTest::newRow("form, English") << 1 << kSteps.front() << false << brock_result(Language::en);
     QTest::newRow("after PET-CT, English")
-        << 1 << "herder_calculate" << true << "Malignancy risk after PET-CT (Herder): 0.97%";
+        << 1 << &kHerderStep << true
+        << QString::fromStdString(herder_texts(Language::en).result.fill("0.97"));
     // A section without lines of its own: the Brock estimate, which every Calculate writes.
     QTest::newRow("after PET-CT not done, Chinese")
-        << 0 << "herder_calculate" << false << "惡性風險估計：1.62%";
+        << 0 << &kHerderStep << false << brock_result(Language::zh);
     QTest::newRow("follow-up, Chinese")
-        << 0 << "fleischner_calculate" << false << "Fleischner 2017：實性，單一，6–8 mm";
+        << 0 << &kFleischnerStep << false << fleischner_result(Language::zh);
 }
 
 void TestResultAnnouncement::the_asking_section_is_spoken() {
     QFETCH(int, page);
-    QFETCH(QString, button);
+    QFETCH(Step, section);
     QFETCH(bool, with_pet_ct);
     QFETCH(QString, expected);
     if (with_pet_ct) {
-        app->state().var(herder::uptake).set("absent");
+        app->state().var(herder::uptake).set(qtext(code::absent));
     }
     app->notebook->setCurrentIndex(page);
-    auto* calculate = page_at(page)->findChild<QPushButton*>(button);
+    QPushButton* calculate = FormDriver(page_at(page)).calculate(section);
     QVERIFY(calculate);
     calculate->click();
     // Once, on the page of the button, whose language it speaks.
@@ -147,7 +181,7 @@ void TestResultAnnouncement::the_announcer_is_a_notification() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Notification);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("惡性風險估計：1.62%"));
+    QCOMPARE(accessible->text(QAccessible::Name), brock_result(Language::zh));
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     QCOMPARE(announcer->size(), QSize(0, 0));
     // Never shown: a tab switch that shows its page does not speak it again.
@@ -163,15 +197,17 @@ void TestResultAnnouncement::out_of_date_notice_is_announced() {
     app->notebook->setCurrentIndex(1);
     app->state().age_var.set("61");
     app->state().age_var.set("62");
-    QCOMPARE(named.size(), 2);
-    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(),
-             QStringLiteral("輸入已變更，請按「計算」更新結果。"));
-    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(),
-             QStringLiteral("Inputs changed: press Calculate to update the results."));
+    // The notice above the first section's lines, of each page.
+    const Step first = kSteps.front();
+    QCOMPARE(named, (QList<QObject*>{FormDriver(page_at(0)).out_of_date_notice(first),
+                                     FormDriver(page_at(1)).out_of_date_notice(first)}));
+    const QString zh_notice = qtext(texts_for(Language::zh).page.out_of_date_notice);
+    const QString en_notice = qtext(texts_for(Language::en).page.out_of_date_notice);
+    QCOMPARE(qobject_cast<QLabel*>(named[0])->text(), zh_notice);
+    QCOMPARE(qobject_cast<QLabel*>(named[1])->text(), en_notice);
     QCOMPARE(spoken.size(), 1);
     QCOMPARE(spoken[0].first, page_at(1)->objectName());
-    QCOMPARE(spoken[0].second,
-             QStringLiteral("Inputs changed: press Calculate to update the results."));
+    QCOMPARE(spoken[0].second, en_notice);
     // Reset brings the defaults back without telling of inputs changed.
     app->on_calc();
     app->state().age_var.set("63");
@@ -181,8 +217,8 @@ void TestResultAnnouncement::out_of_date_notice_is_announced() {
     app->on_calc();
     app->on_reset();
     for (QObject* object : std::as_const(named)) {
-        QVERIFY(!qobject_cast<QLabel*>(object)->text().startsWith(QStringLiteral("Inputs")));
-        QVERIFY(!qobject_cast<QLabel*>(object)->text().startsWith(QStringLiteral("輸入已變更")));
+        QVERIFY(qobject_cast<QLabel*>(object)->text() != en_notice);
+        QVERIFY(qobject_cast<QLabel*>(object)->text() != zh_notice);
     }
     QCOMPARE(spoken.size(), 1);  // the result only
 }

@@ -10,10 +10,12 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "form_driver.h"
+#include "steps/step_list.h"
 #include "window/app.h"
+#include "window/qt_text.h"
 #include "window/scroll_page.h"
 #include "window_fixture.h"
-#include "window_test_helpers.h"
 
 using namespace pelmira;
 
@@ -181,12 +183,13 @@ void TestScrollPage::wheel_anywhere_in_the_window_scrolls_the_selected_page() {
     const int start = position(page);
     const int other_start = position(other);
 
+    const FormDriver form(page->inner());
     QWidget* target = nullptr;
-    QComboBox* chooser = page->inner()->findChildren<QComboBox*>().value(0);
+    QComboBox* chooser = form.list(field::size_unit);
     QVERIFY(chooser);
     const QString chosen = chooser->currentText();
     if (over == "entry") {
-        target = page->inner()->findChildren<QLineEdit*>().value(0);
+        target = form.entry(field::age);
     } else if (over == "unit chooser") {
         target = chooser;
     } else if (over == "tab bar") {
@@ -203,7 +206,7 @@ void TestScrollPage::wheel_anywhere_in_the_window_scrolls_the_selected_page() {
     QCOMPARE(position(other), other_start);
     // The wheel neither changes a chooser's value nor switches tabs.
     QCOMPARE(chooser->currentText(), chosen);
-    QCOMPARE(app->state().size_unit.get(), QStringLiteral("mm"));
+    QCOMPARE(app->state().var(field::size_unit).get(), qtext(field::size_unit.default_text));
     QCOMPARE(app->notebook->currentIndex(), tab);
 }
 
@@ -247,27 +250,30 @@ void TestScrollPage::content_takes_the_viewport_width() {
 
 void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     ScrollPage* page = zh_page();
-    // Every step has a result; the last line of the page's results is the follow-up's detail.
-    app->state().var(herder::uptake).set("intense");
+    // Every step has a result, with long lines after PET-CT and of the growth.
+    app->state().var(herder::uptake).set(qtext(code::intense));
     app->state().var(growth::vdt_first).set("8");
     app->state().var(growth::vdt_second).set("9");
     app->state().var(growth::vdt_days).set("365");
     app->on_calc();
-    const QString detail_text =
-        page_line(app->notebook->widget(0), "fleischner_detail_line")->text();
-    QVERIFY(!detail_text.isEmpty());
+    // The last line of the page's results: the detail of the last step with a result.
+    const FormDriver form(page->inner());
+    QLabel* detail = nullptr;
+    for (const Step step : kSteps) {
+        QLabel* line = form.detail_line(step);
+        QVERIFY(line);
+        if (!line->text().isEmpty()) {
+            detail = line;
+        }
+    }
+    QVERIFY(detail);
+    QVERIFY(!form.detail_line(&kHerderStep)->text().isEmpty());
+    QVERIFY(!form.detail_line(&kGrowthStep)->text().isEmpty());
     // The lines kept their room for the results, and any longer text has been laid out by now:
     // the scroll range is the page's.
     QCOMPARE(page->verticalScrollBar()->maximum(),
              page->inner()->height() - page->viewport()->height());
 
-    QLabel* detail = nullptr;
-    for (QLabel* label : page->inner()->findChildren<QLabel*>()) {
-        if (label->text() == detail_text) {
-            detail = label;
-        }
-    }
-    QVERIFY(detail);
     // Wheel down until the view stops moving.
     for (int previous = -1; previous != position(page);) {
         previous = position(page);
@@ -282,15 +288,14 @@ void TestScrollPage::keyboard_focus_comes_into_view() {
     // The follow-up's risk buttons, one under another: the first at the foot of the view, so
     // that the arrow key moves the focus to a button below it.
     ScrollPage* page = zh_page();
-    QWidget* group = nullptr;
-    for (QWidget* widget : page->inner()->findChildren<QWidget*>()) {
-        if (widget->accessibleName() == QStringLiteral("病人風險")) {
-            group = widget;
-        }
+    const FormDriver form(page->inner());
+    QList<QRadioButton*> buttons;
+    for (const std::string_view code : fleischner::risk.codes) {
+        QRadioButton* button = form.choice(fleischner::risk, code);
+        QVERIFY(button);
+        buttons.append(button);
     }
-    QVERIFY(group);
-    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
-    QCOMPARE(buttons.size(), 3);
+    QVERIFY(buttons.size() > 1);
     const auto in_view = [page](QWidget* widget) {
         const QRect rect(widget->mapTo(page->viewport(), QPoint(0, 0)), widget->size());
         return page->viewport()->rect().contains(rect);

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,8 +26,15 @@
 #include <QtTest>
 #include <functional>
 
+#include "form_driver.h"
+#include "steps/brock/brock_texts.h"
+#include "steps/growth/growth_texts.h"
+#include "steps/herder/herder_texts.h"
+#include "steps/step_list.h"
+#include "text/texts.h"
 #include "window/app.h"
 #include "window/page_palette.h"
+#include "window/qt_text.h"
 #include "window/scroll_page.h"
 #include "window/wrap_label.h"
 #include "window_fixture.h"
@@ -36,14 +44,28 @@ using namespace pelmira;
 
 namespace {
 
-// Every result, advice and detail line of a page, in page order.
-constexpr std::array kAllLines = {"result_line",        "advice_line",        "detail_line",
-                                  "herder_result_line", "herder_advice_line", "herder_detail_line",
-                                  "growth_result_line", "growth_advice_line", "growth_detail_line"};
+// A page, Chinese first, as the notebook orders them.
+constexpr std::array kLanguages{Language::zh, Language::en};
 
 QString without_white_space(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
+}
+
+// The declared text field that the input state calls `name`.
+const TextField& text_field(const QString& name) {
+    for (const FormField& field : form_fields()) {
+        const auto* text = std::get_if<const TextField*>(&field);
+        if (text && qtext((*text)->name) == name) {
+            return **text;
+        }
+    }
+    qFatal("no text field is named %s", qPrintable(name));
+}
+
+// "name=value": a field set to a text, as the data tables give them.
+QString assignment(const TextField& field, std::string_view value) {
+    return qtext(field.name) + QLatin1Char('=') + qtext(value);
 }
 
 }  // namespace
@@ -79,33 +101,51 @@ private:
     QWidget* page(int index) { return app->notebook->widget(index); }
     QWidget* zh() { return page(0); }
     QWidget* en() { return page(1); }
-    QLabel* line(int index, const char* name) { return page_line(page(index), name); }
+    LanguagePage& language_page(int index) { return app->page(kLanguages[index]); }
+    FormDriver form(int index) { return FormDriver(page(index)); }
     ScrollPage* scroll(int index) { return page(index)->findChild<ScrollPage*>(); }
     // The frame of the form: the parent of its fields.
-    QWidget* form(int index) {
-        return find_on<QLineEdit>(page(index), index == 0 ? "年齡（歲）" : "Age (years)")
-            ->parentWidget();
+    QWidget* form_frame(int index) { return form(index).entry(field::age)->parentWidget(); }
+    // Every result, advice and detail line of a page, step by step in the page's order.
+    QList<QLabel*> lines_of(int index) {
+        const FormDriver driver = form(index);
+        QList<QLabel*> lines;
+        for (const Step step : kSteps) {
+            lines << driver.result_line(step) << driver.advice_line(step)
+                  << driver.detail_line(step);
+        }
+        return lines;
     }
     QStringList texts_of(int index) {
         QStringList texts;
-        for (const char* name : kAllLines) {
-            texts.append(line(index, name)->text());
+        for (QLabel* line : lines_of(index)) {
+            texts.append(line->text());
         }
         return texts;
     }
-    // Inputs that give every step a result.
-    void fill_every_step() {
-        InputState& state = app->state();
-        state.var(herder::smoker).set(true);
-        state.var(herder::uptake).set("moderate");
-        state.var(growth::vdt_first).set("8");
-        state.var(growth::vdt_second).set("10");
-        state.var(growth::vdt_days).set("90");
+    // The widgets of every field that show on the page, and every step's Calculate button and
+    // result line: the widgets a look over the whole form must have come by. A widget that is
+    // not there at all is a null among them.
+    QList<QWidget*> widgets_of_the_form(int index, QWidget* shown_in) {
+        const FormDriver driver = form(index);
+        QList<QWidget*> widgets;
+        for (const FormField& field : form_fields()) {
+            for (QWidget* widget : driver.field_widgets(field)) {
+                if (widget == nullptr || widget->isVisibleTo(shown_in)) {
+                    widgets.append(widget);
+                }
+            }
+        }
+        for (const Step step : kSteps) {
+            widgets << driver.calculate(step) << driver.result_line(step);
+        }
+        return widgets;
     }
+    // Inputs that give every step a result.
+    void fill_every_step() { ::fill_every_step(app->state()); }
     void lay_out() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
     QAction* record_action(int index, bool print) {
-        auto* language_page = static_cast<LanguagePage*>(page(index));
-        return print ? language_page->print_action() : language_page->copy_action();
+        return print ? language_page(index).print_action() : language_page(index).copy_action();
     }
     void check_marked(bool marked);
 
@@ -135,31 +175,32 @@ void TestWorkflow::cleanup() {
 
 void TestWorkflow::check_marked(bool marked) {
     for (int index : {0, 1}) {
-        QLabel* notice = page_line(page(index), "out_of_date_notice");
-        QVERIFY(notice);
-        QCOMPARE(notice->isVisibleTo(page(index)), marked);
-        QCOMPARE(notice->text(), index == 0
-                                     ? QStringLiteral("輸入已變更，請按「計算」更新結果。")
-                                     : QStringLiteral("Inputs changed: press Calculate to update "
-                                                      "the results."));
-        // Directly above the Brock result line (on the page in front, which is laid out).
-        if (index == app->notebook->currentIndex()) {
-            QVERIFY(notice->y() < line(index, "result_line")->y());
+        const FormDriver driver = form(index);
+        // Above the lines of every step that shows any.
+        for (const Step step : kSteps) {
+            QLabel* notice = driver.out_of_date_notice(step);
+            QVERIFY(notice);
+            QLabel* result = driver.result_line(step);
+            const bool has_lines = !result->text().isEmpty();
+            QVERIFY2(notice->isVisibleTo(page(index)) == (marked && has_lines),
+                     qPrintable(notice->objectName()));
+            QCOMPARE(notice->text(), qtext(texts_for(kLanguages[index]).page.out_of_date_notice));
+            // Directly above the step's result line (on the page in front, which is laid out).
+            if (index == app->notebook->currentIndex() && has_lines) {
+                QVERIFY2(notice->y() < result->y(), qPrintable(notice->objectName()));
+            }
         }
         const QColor disabled =
             page(index)->palette().color(QPalette::Disabled, QPalette::WindowText);
-        for (const char* name : kAllLines) {
-            const QColor drawn = line(index, name)->palette().color(QPalette::WindowText);
-            QVERIFY2((drawn == disabled) == marked, name);
+        for (QLabel* line : lines_of(index)) {
+            const QColor drawn = line->palette().color(QPalette::WindowText);
+            QVERIFY2((drawn == disabled) == marked, qPrintable(line->objectName()));
         }
         for (const bool print : {false, true}) {
             QCOMPARE(record_action(index, print)->isEnabled(), !marked);
         }
-        QCOMPARE(
-            find_on<QPushButton>(page(index), index == 0 ? "複製結果" : "Copy result")->isEnabled(),
-            !marked);
-        QCOMPARE(find_on<QPushButton>(page(index), index == 0 ? "列印…" : "Print…")->isEnabled(),
-                 !marked);
+        QCOMPARE(page_button(language_page(index), &PageTexts::copy_result)->isEnabled(), !marked);
+        QCOMPARE(page_button(language_page(index), &PageTexts::print_button)->isEnabled(), !marked);
     }
 }
 
@@ -183,46 +224,44 @@ void TestWorkflow::first_change_marks_every_result() {
     const QStringList en_texts = texts_of(1);
 
     const std::map<QString, std::function<void()>> changes{
-        {"typing into an entry",
-         [&] { QTest::keyClicks(find_on<QLineEdit>(zh(), "年齡（歲）"), "1"); }},
+        {"typing into an entry", [&] { QTest::keyClicks(form(0).entry(field::age), "1"); }},
         {"pasting into an entry",
          [&] {
              QGuiApplication::clipboard()->setText(QStringLiteral("2"));
-             auto* count = find_on<QLineEdit>(en(), "Nodule count");
+             QLineEdit* count = form(1).entry(field::count);
              count->selectAll();
              count->paste();
          }},
-        {"ticking a check box", [&] { find_on<QCheckBox>(en(), "Emphysema")->click(); }},
+        {"ticking a check box", [&] { form(1).check(field::emphysema)->click(); }},
         {"choosing a radio button",
-         [&] { QTest::mouseClick(find_on<QRadioButton>(zh(), "女 (+0.6011)"), Qt::LeftButton); }},
+         [&] { QTest::mouseClick(form(0).choice(field::sex, code::female), Qt::LeftButton); }},
         {"picking a unit",
          [&] {
-             auto* unit = find_on<QComboBox>(en(), "Nodule diameter");
+             QComboBox* unit = form(1).list(field::size_unit);
              unit->setCurrentIndex(1);
              emit unit->activated(1);
          }},
-        {"switching the size mode", [&] { find_on<QRadioButton>(en(), "Volume")->click(); }},
+        {"switching the size mode",
+         [&] { form(1).choice(field::size_mode, code::volume)->click(); }},
         {"an assistive tool setting an entry",
          [&] {
-             QAccessible::queryAccessibleInterface(find_on<QLineEdit>(zh(), "結節數量（顆）"))
+             QAccessible::queryAccessibleInterface(form(0).entry(field::count))
                  ->setText(QAccessible::Value, QStringLiteral("3"));
          }},
         {"an assistive tool ticking a check box",
          [&] {
-             QAccessible::queryAccessibleInterface(find_on<QCheckBox>(zh(), "棘狀 (spiculation)"))
+             QAccessible::queryAccessibleInterface(form(0).check(field::spiculation))
                  ->actionInterface()
                  ->doAction(QAccessibleActionInterface::toggleAction());
          }},
-        {"choosing an uptake",
-         [&] { find_on<QRadioButton>(en(), "Faint (≤ mediastinal blood pool)")->click(); }},
+        {"choosing an uptake", [&] { form(1).choice(herder::uptake, code::faint)->click(); }},
         {"picking the growth unit",
          [&] {
-             auto* unit = find_on<QComboBox>(zh(), "單位（兩次大小）");
+             QComboBox* unit = form(0).list(growth::vdt_unit);
              unit->setCurrentIndex(2);
              emit unit->activated(2);
          }},
-        {"typing a growth size",
-         [&] { QTest::keyClicks(find_on<QLineEdit>(en(), "Later size"), "5"); }},
+        {"typing a growth size", [&] { QTest::keyClicks(form(1).entry(growth::vdt_second), "5"); }},
     };
     changes.at(change)();
 
@@ -237,11 +276,11 @@ void TestWorkflow::mark_outlives_an_error_not_a_result_or_reset() {
     app->state().age_var.set(QString());
     check_marked(true);
     // The error box leaves the results and their mark.
-    const QString result = line(0, "result_line")->text();
+    const QString result = form(0).result_line(kSteps.front())->text();
     app->on_calc();
     QCOMPARE(messages.size(), 1);
     check_marked(true);
-    QCOMPARE(line(0, "result_line")->text(), result);
+    QCOMPARE(form(0).result_line(kSteps.front())->text(), result);
     // A Calculate that writes results takes the mark away; the next change brings it back.
     app->state().age_var.set("62");
     app->on_calc();
@@ -249,19 +288,23 @@ void TestWorkflow::mark_outlives_an_error_not_a_result_or_reset() {
     app->state().fh_var.set(true);
     check_marked(true);
     // So does Reset, which leaves no result to copy or print.
-    find_on<QPushButton>(en(), "Reset")->click();
-    QVERIFY(!page_line(zh(), "out_of_date_notice")->isVisibleTo(zh()));
-    QVERIFY(!page_line(en(), "out_of_date_notice")->isVisibleTo(en()));
+    page_button(language_page(1), &PageTexts::reset)->click();
+    for (const Step step : kSteps) {
+        QVERIFY(!form(0).out_of_date_notice(step)->isVisibleTo(zh()));
+        QVERIFY(!form(1).out_of_date_notice(step)->isVisibleTo(en()));
+    }
     QVERIFY(!record_action(0, false)->isEnabled() && !record_action(1, true)->isEnabled());
-    QCOMPARE(line(1, "result_line")->palette().color(QPalette::WindowText),
+    QCOMPARE(form(1).result_line(kSteps.front())->palette().color(QPalette::WindowText),
              en()->palette().color(QPalette::WindowText));
 }
 
 void TestWorkflow::changes_before_a_result_mark_nothing() {
     app->state().age_var.set("70");
-    QTest::keyClicks(find_on<QLineEdit>(en(), "Age (years)"), "1");
-    QVERIFY(!page_line(zh(), "out_of_date_notice")->isVisibleTo(zh()));
-    QVERIFY(!page_line(en(), "out_of_date_notice")->isVisibleTo(en()));
+    QTest::keyClicks(form(1).entry(field::age), "1");
+    for (const Step step : kSteps) {
+        QVERIFY(!form(0).out_of_date_notice(step)->isVisibleTo(zh()));
+        QVERIFY(!form(1).out_of_date_notice(step)->isVisibleTo(en()));
+    }
     // Without a result there is nothing to copy or print.
     QVERIFY(!record_action(0, false)->isEnabled());
     QVERIFY(!record_action(1, true)->isEnabled());
@@ -269,31 +312,33 @@ void TestWorkflow::changes_before_a_result_mark_nothing() {
 
 void TestWorkflow::result_comes_into_view_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("start");  // the widget that starts the Calculate
-    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("step");  // whose lines are to come into view, in the list of steps
+    // The entry, by its field's name, in which Enter starts the Calculate; none for the step's
+    // Calculate button.
+    QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("from_the_end");  // the page scrolled to its end before
-    const QStringList brock{"result_line", "advice_line", "detail_line"};
-    const QStringList herder{"herder_result_line", "herder_advice_line", "herder_detail_line"};
-    const QStringList growth{"growth_result_line", "growth_advice_line", "growth_detail_line"};
+    const int brock = int(step_index(&kBrockStep));
+    const int growth = int(step_index(&kGrowthStep));
     for (int page : {0, 1}) {
         const char* language = page == 0 ? "Chinese" : "English";
-        QTest::addRow("%s, Calculate of the form", language)
-            << page << "button 0" << brock << false;
-        QTest::addRow("%s, Enter in the age", language) << page << "age" << brock << false;
+        for (std::size_t step = 0; step < kStepCount; ++step) {
+            QTest::addRow("%s, Calculate of %s", language,
+                          kSteps[step]->texts(Language::en).heading.view().data())
+                << page << int(step) << QString() << false;
+        }
+        QTest::addRow("%s, Enter in the age", language)
+            << page << brock << qtext(field::age.name) << false;
         QTest::addRow("%s, Calculate of the form from the end", language)
-            << page << "button 0" << brock << true;
-        QTest::addRow("%s, Calculate after PET-CT", language)
-            << page << "button 1" << herder << false;
-        QTest::addRow("%s, Calculate of growth", language) << page << "button 2" << growth << false;
+            << page << brock << QString() << true;
         QTest::addRow("%s, Enter in the interval", language)
-            << page << "interval" << growth << false;
+            << page << growth << qtext(growth::vdt_days.name) << false;
     }
 }
 
 void TestWorkflow::result_comes_into_view() {
     QFETCH(int, page);
+    QFETCH(int, step);
     QFETCH(QString, start);
-    QFETCH(QStringList, lines);
     QFETCH(bool, from_the_end);
     fill_every_step();
     app->activateWindow();
@@ -308,8 +353,9 @@ void TestWorkflow::result_comes_into_view() {
     // Where the lines stand and where the view should go: as little as needed to show them
     // whole, or the result line at the top where they do not fit.
     QWidget* inner = scroll->inner();
-    QLabel* first = line(page, qPrintable(lines.first()));
-    QLabel* last = line(page, qPrintable(lines.last()));
+    const FormDriver driver = form(page);
+    QLabel* first = driver.result_line(kSteps[step]);
+    QLabel* last = driver.detail_line(kSteps[step]);
     const int top = first->mapTo(inner, QPoint()).y();
     const int bottom = last->mapTo(inner, QPoint(0, last->height())).y();
     const int visible = scroll->viewport()->height();
@@ -321,15 +367,12 @@ void TestWorkflow::result_comes_into_view() {
     }
     expected = std::clamp(expected, bar->minimum(), bar->maximum());
 
-    QWidget* focused =
-        find_on<QLineEdit>(this->page(page), page == 0 ? "結節數量（顆）" : "Nodule count");
-    if (start.startsWith("button")) {
+    QWidget* focused = driver.entry(field::count);
+    if (start.isEmpty()) {
         focused->setFocus();
-        calculate_buttons_of(this->page(page))[start.back().digitValue()]->click();
+        driver.calculate(kSteps[step])->click();
     } else {
-        const char* name = start == "age" ? (page == 0 ? "年齡（歲）" : "Age (years)")
-                                          : (page == 0 ? "間隔（天）" : "Interval (days)");
-        focused = find_on<QLineEdit>(this->page(page), QString::fromUtf8(name));
+        focused = driver.entry(text_field(start));
         focused->setFocus();
         QTest::keyClick(focused, Qt::Key_Return);
     }
@@ -364,41 +407,48 @@ void TestWorkflow::nothing_moves_when_results_appear() {
     if (inputs == "every step") {
         fill_every_step();
     } else if (inputs == "volume in cm³") {
-        app->state().size_mode.set("volume");
+        app->state().size_mode.set(qtext(code::volume));
         app->_toggle_size_inputs_all();
         app->state().vol_var.set("1");
-        app->state().vol_unit.set("cm³");
+        app->state().vol_unit.set(qtext(code::cm3));
     }
     app->notebook->setCurrentIndex(page);
     lay_out();
     // Every field, note, label and unit list of the form, where it stands in the page.
-    const auto geometry = [this, page] {
-        QMap<QString, QRect> places;
+    QWidget* frame = form_frame(page);
+    const auto geometry = [this, page, frame] {
+        QMap<const QWidget*, QRect> places;
         QWidget* inner = scroll(page)->inner();
-        for (QWidget* widget : form(page)->findChildren<QWidget*>()) {
+        for (QWidget* widget : frame->findChildren<QWidget*>()) {
             const bool result_line = widget->objectName().endsWith(QLatin1String("_line"));
-            if (!widget->isVisibleTo(form(page)) || result_line) {
+            if (!widget->isVisibleTo(frame) || result_line) {
                 continue;
             }
-            const QString name =
-                QStringLiteral("%1 %2 %3")
-                    .arg(QString::fromLatin1(widget->metaObject()->className()),
-                         widget->accessibleName(), widget->property("text").toString());
-            places.insert(name + QString::number(places.size()),
-                          QRect(widget->mapTo(inner, QPoint()), widget->size()));
+            places.insert(widget, QRect(widget->mapTo(inner, QPoint()), widget->size()));
         }
         return places;
     };
-    const QMap<QString, QRect> before = geometry();
-    QVERIFY(before.size() > 40);
+    const auto name_of = [](const QWidget* widget) {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                 widget->accessibleName(), widget->property("text").toString());
+    };
+    const QMap<const QWidget*, QRect> before = geometry();
+    // The whole form was measured: every field and every step's Calculate button.
+    for (QWidget* widget : widgets_of_the_form(page, frame)) {
+        QVERIFY(widget);
+        if (!widget->objectName().endsWith(QLatin1String("_line"))) {
+            QVERIFY2(before.contains(widget), qPrintable(name_of(widget)));
+        }
+    }
     app->on_calc();
     QVERIFY(messages.isEmpty());
-    QVERIFY(!line(page, "detail_line")->text().isEmpty());
+    QVERIFY(!form(page).detail_line(kSteps.front())->text().isEmpty());
     lay_out();
-    const QMap<QString, QRect> after = geometry();
+    const QMap<const QWidget*, QRect> after = geometry();
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(name_of(it.key())));
     }
 }
 
@@ -441,8 +491,8 @@ void TestWorkflow::every_text_of_the_form_is_whole() {
     if (app->size() == usual) {
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     }
-    int checked = 0;
-    for (QWidget* widget : form(page)->findChildren<QWidget*>()) {
+    QSet<const QWidget*> checked;
+    for (QWidget* widget : form_frame(page)->findChildren<QWidget*>()) {
         auto* label = qobject_cast<QLabel*>(widget);
         if ((!label && !qobject_cast<QAbstractButton*>(widget)) || !widget->isVisibleTo(scroll)) {
             continue;
@@ -461,9 +511,16 @@ void TestWorkflow::every_text_of_the_form_is_whole() {
         }
         QVERIFY2(widget->mapTo(scroll->inner(), QPoint(widget->width(), 0)).x() <= reach,
                  qPrintable(name));
-        ++checked;
+        checked.insert(widget);
     }
-    QVERIFY(checked > 50);
+    // Every text of the form was seen: each field's label-like widgets (tick boxes, radio
+    // buttons), each step's Calculate button and result line.
+    for (QWidget* widget : widgets_of_the_form(page, scroll)) {
+        QVERIFY(widget);
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
+            QVERIFY2(checked.contains(widget), qPrintable(widget->objectName()));
+        }
+    }
 }
 
 void TestWorkflow::error_box_fits_its_title_and_the_screen() {
@@ -479,7 +536,7 @@ void TestWorkflow::error_box_fits_its_title_and_the_screen() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         const auto close = qScopeGuard([box] { box->close(); });
-        const QString title = QStringLiteral("輸入錯誤 / Input error");
+        const QString title = QString::fromStdString(bilingual_error_box_title());
         QCOMPARE(box->windowTitle(), title);
         const QRect available = box->screen()->availableGeometry();
         QVERIFY2(available.contains(box->frameGeometry()),
@@ -502,49 +559,47 @@ void TestWorkflow::error_box_fits_its_title_and_the_screen() {
 }
 
 void TestWorkflow::error_takes_the_keyboard_to_the_field_data() {
-    QTest::addColumn<QString>("field");   // the entry at fault, on the English page
-    QTest::addColumn<QString>("inputs");  // what is typed, "field=value;..."
-    QTest::newRow("age not a number") << "Age (years)"
-                                      << "age=abc;count=0";
-    QTest::newRow("age out of range") << "Age (years)"
-                                      << "age=121";
-    QTest::newRow("diameter out of range") << "Nodule diameter"
-                                           << "size=201";
-    QTest::newRow("volume empty") << "Nodule volume"
-                                  << "mode=volume;volume=";
-    QTest::newRow("count not whole") << "Nodule count"
-                                     << "count=2.5";
-    QTest::newRow("later size") << "Later size"
-                                << "first=8;second=x;days=90";
-    QTest::newRow("interval") << "Interval (days)"
-                              << "first=8;second=10;days=0";
+    QTest::addColumn<QString>("at_fault");    // the entry at fault, by its field's name
+    QTest::addColumn<QStringList>("inputs");  // what is typed, "field name=value"
+    QTest::newRow("age not a number")
+        << qtext(field::age.name)
+        << QStringList{assignment(field::age, "abc"), assignment(field::count, "0")};
+    QTest::newRow("age out of range")
+        << qtext(field::age.name) << QStringList{assignment(field::age, "121")};
+    QTest::newRow("diameter out of range")
+        << qtext(field::size.name) << QStringList{assignment(field::size, "201")};
+    QTest::newRow("volume empty") << qtext(field::volume.name)
+                                  << QStringList{assignment(field::size_mode, code::volume),
+                                                 assignment(field::volume, "")};
+    QTest::newRow("count not whole")
+        << qtext(field::count.name) << QStringList{assignment(field::count, "2.5")};
+    QTest::newRow("later size") << qtext(growth::vdt_second.name)
+                                << QStringList{assignment(growth::vdt_first, "8"),
+                                               assignment(growth::vdt_second, "x"),
+                                               assignment(growth::vdt_days, "90")};
+    QTest::newRow("interval") << qtext(growth::vdt_days.name)
+                              << QStringList{assignment(growth::vdt_first, "8"),
+                                             assignment(growth::vdt_second, "10"),
+                                             assignment(growth::vdt_days, "0")};
 }
 
 void TestWorkflow::error_takes_the_keyboard_to_the_field() {
-    QFETCH(QString, field);
-    QFETCH(QString, inputs);
+    QFETCH(QString, at_fault);
+    QFETCH(QStringList, inputs);
     InputState& state = app->state();
-    const std::map<QString, TextVar*> vars{{"age", &state.age_var},
-                                           {"size", &state.size_var},
-                                           {"volume", &state.vol_var},
-                                           {"count", &state.count_var},
-                                           {"first", &state.var(growth::vdt_first)},
-                                           {"second", &state.var(growth::vdt_second)},
-                                           {"days", &state.var(growth::vdt_days)},
-                                           {"mode", &state.size_mode}};
-    for (const QString& assignment : inputs.split(';')) {
-        const QStringList parts = assignment.split('=');
-        vars.at(parts[0])->set(parts[1]);
+    for (const QString& input : inputs) {
+        const qsizetype equals = input.indexOf(QLatin1Char('='));
+        state.var(text_field(input.left(equals))).set(input.mid(equals + 1));
     }
     app->_toggle_size_inputs_all();
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     app->notebook->setCurrentIndex(1);
-    QPushButton* calculate = calculate_buttons_of(en())[0];
+    QPushButton* calculate = form(1).calculate(kSteps.front());
     calculate->setFocus();
     calculate->click();
     QCOMPARE(messages.size(), 1);
-    auto* entry = find_on<QLineEdit>(en(), field);
+    QLineEdit* entry = form(1).entry(text_field(at_fault));
     QVERIFY(entry);
     QCOMPARE(QApplication::focusWidget(), entry);
     QCOMPARE(entry->selectedText(), entry->text());
@@ -563,7 +618,7 @@ void TestWorkflow::copy_and_print_wait_for_current_results() {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
     app->notebook->setCurrentIndex(1);
-    QWidget* age = find_on<QLineEdit>(en(), "Age (years)");
+    QWidget* age = form(1).entry(field::age);
     age->setFocus();
     // Before a result and while the results are out of date, the keys do nothing.
     QTest::keyClick(age, Qt::Key_P, Qt::ControlModifier);
@@ -572,17 +627,21 @@ void TestWorkflow::copy_and_print_wait_for_current_results() {
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     app->on_calc();
     // The buttons after About/Sources and their keys.
-    QCOMPARE(find_on<QPushButton>(en(), "Print…")->parentWidget(),
-             find_on<QPushButton>(en(), "About/Sources")->parentWidget());
+    QPushButton* print = page_button(language_page(1), &PageTexts::print_button);
+    QCOMPARE(print->parentWidget(),
+             page_button(language_page(1), &PageTexts::about)->parentWidget());
     QTest::keyClick(age, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printed, 1);
-    find_on<QPushButton>(en(), "Print…")->click();
+    print->click();
     QCOMPARE(printed, 2);
     QTest::keyClick(age, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(QGuiApplication::clipboard()->text().contains(line(1, "detail_line")->text()));
+    QVERIFY(
+        QGuiApplication::clipboard()->text().contains(form(1).detail_line(kSteps.front())->text()));
     QGuiApplication::clipboard()->clear();
-    find_on<QPushButton>(en(), "Copy result")->click();
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Pelmira ")));
+    page_button(language_page(1), &PageTexts::copy_result)->click();
+    // The record's first line first.
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(text_before_figures(
+        texts_for(Language::en).page.record_first_line.fill(kAnyFigure, kAnyFigure, kAnyFigure))));
     QGuiApplication::clipboard()->clear();
     QTest::keyClicks(age, "1");
     QTest::keyClick(age, Qt::Key_P, Qt::ControlModifier);
@@ -602,11 +661,11 @@ void TestWorkflow::print_writes_the_whole_report() {
         return true;
     };
     fill_every_step();
-    app->state().var(growth::vdt_unit).set("cm");
+    app->state().var(growth::vdt_unit).set(qtext(code::cm));
     app->state().var(growth::vdt_first).set("0.8");
     app->state().var(growth::vdt_second).set("1");
     app->on_calc();
-    find_on<QPushButton>(en(), "Print…")->click();
+    page_button(language_page(1), &PageTexts::print_button)->click();
     QVERIFY(QFileInfo(file).size() > 0);
     if (pdftotext.isEmpty()) {
         QSKIP("pdftotext (Debian: poppler-utils) is not installed; the PDF was written unread");
@@ -619,29 +678,36 @@ void TestWorkflow::print_writes_the_whole_report() {
     // without white space, in compatibility form.
     const QString text = without_white_space(QString::fromUtf8(reader.readAllStandardOutput()))
                              .normalized(QString::NormalizationForm_KC);
-    QStringList expected{QStringLiteral("Pulmonary Nodule Malignancy Risk (Brock / PanCan / "
-                                        "McWilliams)"),
-                         QStringLiteral("Age (years)"),
-                         QStringLiteral("Nodule diameter"),
-                         QStringLiteral("8.0 mm diameter"),
-                         QStringLiteral("Current or former smoker"),
-                         QStringLiteral("FDG uptake on PET-CT"),
-                         QStringLiteral("Earlier size"),
-                         QStringLiteral("268.083 mm³"),
-                         QStringLiteral("Interval (days)"),
-                         QStringLiteral("This assessment is for general reference only and does "
-                                        "not replace clinical judgment."),
-                         QStringLiteral("Sources: McWilliams A, et al. NEJM 2013;369:910–919")};
-    expected.append(static_cast<LanguagePage*>(en())->record_first_line());
-    for (const char* name : kAllLines) {
-        expected.append(line(1, name)->text());
+    const LanguageTexts& en_texts = texts_for(Language::en);
+    const PageTexts& t = en_texts.page;
+    const QString title = qtext(t.title);
+    // The inputs under their labels, a size as the record words it.
+    QStringList expected{
+        title,
+        qtext(t.age_label),
+        qtext(t.diameter_label),
+        QString::fromStdString(
+            brock_texts(Language::en)
+                .size_diameter.fill(en_texts.record.quantity.fill("8.0", t.unit_mm))),
+        qtext(herder_texts(Language::en).smoker_label),
+        qtext(herder_texts(Language::en).uptake_label),
+        qtext(growth_texts(Language::en).earlier_size_label),
+        QString::fromStdString(en_texts.record.quantity.fill("268.083", t.unit_mm3)),
+        qtext(growth_texts(Language::en).interval_label),
+        qtext(t.disclaimer),
+        QString::fromStdString(sources_line(Language::en))};
+    expected.append(language_page(1).record_first_line());
+    for (const QString& line : texts_of(1)) {
+        if (!line.isEmpty()) {
+            expected.append(line);
+        }
     }
     qsizetype from = 0;
     for (const QString& piece : std::as_const(expected)) {
         const QString wanted = without_white_space(piece).normalized(QString::NormalizationForm_KC);
         QVERIFY2(text.contains(wanted), qPrintable(piece));
         // The title and the first line come first; the lines after the inputs, in order.
-        if (piece.startsWith(QLatin1String("Pulmonary")) || piece == expected.back()) {
+        if (piece == title || piece == expected.back()) {
             QVERIFY2(text.indexOf(wanted) >= from, qPrintable(piece));
             from = text.indexOf(wanted);
         }
@@ -650,26 +716,33 @@ void TestWorkflow::print_writes_the_whole_report() {
 
 void TestWorkflow::unit_lists_are_named_by_their_labels_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("unit_field");  // the list's, by its name
+    QTest::addColumn<QString>("label");       // the label that names it, from the page's tables
     QTest::addColumn<bool>("volume_mode");
-    QTest::newRow("Chinese diameter unit") << 0 << "結節直徑" << false;
-    QTest::newRow("Chinese volume unit") << 0 << "結節體積" << true;
-    QTest::newRow("Chinese growth unit") << 0 << "單位（兩次大小）" << false;
-    QTest::newRow("English diameter unit") << 1 << "Nodule diameter" << false;
-    QTest::newRow("English volume unit") << 1 << "Nodule volume" << true;
-    QTest::newRow("English growth unit") << 1 << "Unit (both sizes)" << false;
+    for (int page : {0, 1}) {
+        const Language language = kLanguages[page];
+        const PageTexts& t = texts_for(language).page;
+        const char* name = page == 0 ? "Chinese" : "English";
+        QTest::addRow("%s diameter unit", name)
+            << page << qtext(field::size_unit.name) << qtext(t.diameter_label) << false;
+        QTest::addRow("%s volume unit", name)
+            << page << qtext(field::volume_unit.name) << qtext(t.volume_label) << true;
+        QTest::addRow("%s growth unit", name) << page << qtext(growth::vdt_unit.name)
+                                              << qtext(growth_texts(language).unit_label) << false;
+    }
 }
 
 void TestWorkflow::unit_lists_are_named_by_their_labels() {
     // On Linux a screen reader hears a combo box by its value and its name from the label that
     // labels it; on Windows from its accessible name. Both carry the field's label.
     QFETCH(int, page);
+    QFETCH(QString, unit_field);
     QFETCH(QString, label);
     QFETCH(bool, volume_mode);
     if (volume_mode) {
-        find_on<QRadioButton>(page == 0 ? zh() : en(), page == 0 ? "體積" : "Volume")->click();
+        form(page).choice(field::size_mode, code::volume)->click();
     }
-    auto* unit = find_on<QComboBox>(this->page(page), label);
+    QComboBox* unit = form(page).list(text_field(unit_field));
     QVERIFY(unit);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(unit);
     QVERIFY(list);
@@ -683,34 +756,44 @@ void TestWorkflow::unit_lists_are_named_by_their_labels() {
 }
 
 void TestWorkflow::sections_say_what_they_use() {
-    const QColor note_colour =
-        find_on<QLabel>(en(), "If yes: +0.2961")->palette().color(QPalette::WindowText);
-    const QList<std::pair<int, QString>> captions{
-        {0, "使用上方的年齡、結節直徑、棘狀與上葉位置；適用於 Brock 風險 10–70% 的結節。"},
-        {1,
-         "Uses the age, nodule diameter, spiculation and upper-lobe location above; for "
-         "nodules with a Brock risk of 10–70%."},
-        {0, "直徑以球形換算為體積；BTS 的 VDT 界值適用於實性結節。"},
-        {1,
-         "A diameter is turned into the volume of a sphere; the BTS VDT thresholds are for "
-         "solid nodules."}};
-    for (const auto& [index, text] : captions) {
-        QLabel* caption = find_on<QLabel>(page(index), text);
-        QVERIFY2(caption, qPrintable(text));
-        QCOMPARE(caption->palette().color(QPalette::WindowText), note_colour);
-    }
-    // The heading first, then the caption.
+    // Each section's caption in the colour of the form's notes, under its heading.
     app->notebook->setCurrentIndex(1);
     lay_out();
-    QVERIFY(find_on<QLabel>(en(), "After PET-CT: Herder model")->y() <
-            find_on<QLabel>(en(), captions[1].second)->y());
-    // The uptake choices stand under one label, which names their group for screen readers.
-    for (const auto& [index, text] : {std::pair{0, QStringLiteral("PET-CT 的 FDG 攝取")},
-                                      std::pair{1, QStringLiteral("FDG uptake on PET-CT")}}) {
-        QLabel* label = find_on<QLabel>(page(index), text);
-        QVERIFY(label && label->buddy());
-        QCOMPARE(label->buddy()->accessibleName(), text);
-        QCOMPARE(label->buddy()->findChildren<QRadioButton*>().size(), 5);
+    for (int index : {0, 1}) {
+        const Language language = kLanguages[index];
+        const FormDriver driver = form(index);
+        QLabel* note = driver.label_showing(texts_for(language).page.family_history_note);
+        QVERIFY(note);
+        const QColor note_colour = note->palette().color(QPalette::WindowText);
+        for (const Step step : kSteps) {
+            const StepPageTexts& texts = step->texts(language);
+            if (!step->shows_heading) {
+                continue;
+            }
+            QLabel* caption = driver.label_showing(texts.caption);
+            QVERIFY2(caption, qPrintable(qtext(texts.caption)));
+            QCOMPARE(caption->palette().color(QPalette::WindowText), note_colour);
+            QLabel* heading = driver.label_showing(texts.heading);
+            QVERIFY2(heading, qPrintable(qtext(texts.heading)));
+            // The heading first, then the caption (on the page in front, which is laid out).
+            if (index == app->notebook->currentIndex()) {
+                QVERIFY2(heading->y() < caption->y(), qPrintable(qtext(texts.heading)));
+            }
+        }
+        // The uptake choices stand under one label, which names their group for screen readers.
+        QWidget* group = driver.choice(herder::uptake, code::not_done)->parentWidget();
+        QLabel* label = nullptr;
+        for (QLabel* each : page(index)->findChildren<QLabel*>()) {
+            if (each->buddy() == group) {
+                label = each;
+            }
+        }
+        const QString name = qtext(herder_texts(language).uptake_label);
+        QVERIFY(label);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(group->accessibleName(), name);
+        QCOMPARE(group->findChildren<QRadioButton*>().size(),
+                 qsizetype(herder::uptake.codes.size()));
     }
 }
 

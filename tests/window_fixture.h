@@ -12,6 +12,7 @@
 
 #include "resources/resource_folder.h"
 #include "window/app.h"
+#include "window/qt_text.h"
 
 // For as long as it lives, the program looks for its pictures in an empty folder, so every
 // header offers "(open folder)" and no test depends on the pictures beside it.
@@ -60,7 +61,7 @@ inline std::unique_ptr<pelmira::App> recording_app(QList<ShownMessage>& messages
 // Brock estimate and the follow-up that the defaults give.
 inline void fill_every_step(pelmira::InputState& state) {
     state.var(pelmira::herder::smoker).set(true);
-    state.var(pelmira::herder::uptake).set("moderate");
+    state.var(pelmira::herder::uptake).set(pelmira::qtext(pelmira::code::moderate));
     state.var(pelmira::growth::vdt_first).set("8");
     state.var(pelmira::growth::vdt_second).set("10");
     state.var(pelmira::growth::vdt_days).set("90");

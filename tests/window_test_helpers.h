@@ -1,5 +1,6 @@
-// Finding the window's widgets as a user or a screen reader finds them: by their text, their
-// accessible name or their object name, never through the window's own members.
+// Finding the window's widgets from outside, never through the window's own members: a field's
+// widget, a section's button or line through FormDriver (form_driver.h), by what it stands for;
+// the page's own buttons by their text in the page's table.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +10,12 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <type_traits>
+
+#include "form_driver.h"
+#include "steps/step_list.h"
+#include "text/texts.h"
+#include "window/language_page.h"
+#include "window/qt_text.h"
 
 // The widget of type W on `page` whose text (buttons, labels) or accessible name (entries,
 // check buttons, choosers) is `text_or_name`; null when there is none.
@@ -27,16 +34,30 @@ W* find_on(QWidget* page, const QString& text_or_name) {
     return nullptr;
 }
 
-// The page's Calculate buttons in creation order: the form's, then each section's.
+// The page's Calculate buttons in the order of the steps: the form's, then each section's.
 inline QList<QPushButton*> calculate_buttons_of(QWidget* page) {
+    const FormDriver form(page);
     QList<QPushButton*> buttons;
-    for (QPushButton* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("計算") ||
-            button->text() == QStringLiteral("Calculate")) {
+    for (const pelmira::Step step : pelmira::kSteps) {
+        if (QPushButton* button = form.calculate(step)) {
             buttons.append(button);
         }
     }
     return buttons;
+}
+
+// One of the page's own buttons, which stand for no field and no step (Reset, About, Copy,
+// Print), by its member of the page's table: page_button(page, &PageTexts::reset). Found by its
+// object name, whatever it shows; null for another member.
+inline QPushButton* page_button(const pelmira::LanguagePage& page,
+                                pelmira::Text pelmira::PageTexts::*button) {
+    using pelmira::PageTexts;
+    const char* name = button == &PageTexts::reset          ? "reset"
+                       : button == &PageTexts::about        ? "about"
+                       : button == &PageTexts::copy_result  ? "copy"
+                       : button == &PageTexts::print_button ? "print"
+                                                            : nullptr;
+    return name == nullptr ? nullptr : page.findChild<QPushButton*>(QLatin1String(name));
 }
 
 // A page's line by its object name: "usage_line", "result_line", "advice_line", "detail_line",

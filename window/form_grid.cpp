@@ -103,6 +103,10 @@ QLabel* FormGrid::heading(std::string_view text, int above) {
     return heading;
 }
 
+QString choice_name(const QObject& var, std::string_view code) {
+    return var.objectName() + QLatin1Char(':') + qtext(code);
+}
+
 void set_line_colour(QLabel* line, const char* colour) {
     line->setProperty("line_colour", QString::fromLatin1(colour));
     set_text_colour(line, colour);
@@ -138,6 +142,7 @@ QLineEdit* FormGrid::entry(TextVar* var, int width_chars, std::string_view acces
     // No value of the form is anywhere near this long, and a paste of megabytes would freeze the
     // window while the entry lays it out: a longer paste is cut here.
     entry->setMaxLength(kEntryMaxLength);
+    entry->setObjectName(var->objectName());
     bind_entry(entry, var);
     entry->setProperty(kBoundValue, QVariant::fromValue<QObject*>(var));
     return entry;
@@ -145,6 +150,7 @@ QLineEdit* FormGrid::entry(TextVar* var, int width_chars, std::string_view acces
 
 QCheckBox* FormGrid::check(BoolVar* var, std::string_view accessible_name) {
     auto* check = new QCheckBox(form_);
+    check->setObjectName(var->objectName());
     check->setAccessibleName(qtext(accessible_name));
     bind_check(check, var);
     return check;
@@ -163,6 +169,7 @@ void FormGrid::radios(int row, std::string_view label, TextVar* var,
     int column = 1;
     for (const Choice& choice : choices) {
         auto* radio = put(new GroupedRadioButton(qtext(choice.text), name, form_), row, column++);
+        radio->setObjectName(choice_name(*var, choice.code));
         buttons.append({radio, qtext(choice.code)});
     }
     bind_radio_group(buttons, var, std::move(on_selected));
@@ -182,6 +189,7 @@ int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
     QList<RadioChoice> buttons;
     for (const Choice& choice : choices) {
         auto* radio = new GroupedRadioButton(qtext(choice.text), name, group);
+        radio->setObjectName(choice_name(*var, choice.code));
         layout->addWidget(radio);
         buttons.append({radio, qtext(choice.code)});
     }
@@ -195,6 +203,7 @@ int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
 QComboBox* FormGrid::chooser(TextVar* var, std::span<const Choice> choices, int width_chars,
                              std::string_view accessible_name) {
     auto* chooser = new QComboBox(form_);
+    chooser->setObjectName(var->objectName());
     for (const Choice& choice : choices) {
         chooser->addItem(qtext(choice.text), qtext(choice.code));
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QCheckBox;
+class QObject;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -35,6 +36,11 @@ inline constexpr int kEntryMaxLength = 1000;
 
 // The property of an entry that holds the TextVar it is bound to.
 inline constexpr const char* kBoundValue = "bound_value";
+
+// A widget bound to a value takes the value's object name, its field's name ("age_var"); a radio
+// button the name of its choice, the field's name and its code ("sex_var:female"). Tests and
+// automation tools find the form's widgets by these names, whatever their wording.
+QString choice_name(const QObject& var, std::string_view code);
 
 // A result line in its own colour, or, while it no longer belongs to the inputs, in the disabled
 // text colour of the page's palette.

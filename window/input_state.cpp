@@ -49,10 +49,13 @@ auto* value_named(Values& values, std::string_view name) {
 
 InputState::InputState() {
     make_values(text_vars_, flag_vars_);
+    // Named as their fields, which the widgets bound to them take for object names.
     for (auto& [field, var] : text_vars_) {
+        var.setObjectName(QString::fromUtf8(field->name.data(), qsizetype(field->name.size())));
         connect(&var, &TextVar::changed, this, &InputState::edited);
     }
     for (auto& [field, var] : flag_vars_) {
+        var.setObjectName(QString::fromUtf8(field->name.data(), qsizetype(field->name.size())));
         connect(&var, &BoolVar::changed, this, &InputState::edited);
     }
 }

@@ -1,6 +1,6 @@
 // One language page of the window: the header with the logo and the title, the usage line, the
-// form over the shared input state with the result area of each step (the Brock estimate, the
-// risk after PET-CT, the growth between two scans) and the footer, all in a scroll container.
+// form over the shared input state with one section and result area for each step of the list,
+// and the footer, all in a scroll container.
 // Both pages are built by this class from their language's text table, so a field and its twin
 // on the other page stand at the same place in `fields()`.
 #pragma once

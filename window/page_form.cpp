@@ -72,6 +72,10 @@ int LanguagePage::_build_section(SectionForm& form, Step step, int row) {
     connect(buttons[0], &QPushButton::clicked, this,
             [this, step] { emit calculate_requested(step); });
     if (page_actions) {
+        buttons[1]->setObjectName(QStringLiteral("reset"));
+        buttons[2]->setObjectName(QStringLiteral("about"));
+        buttons[3]->setObjectName(QStringLiteral("copy"));
+        buttons[4]->setObjectName(QStringLiteral("print"));
         connect(buttons[1], &QPushButton::clicked, this, &LanguagePage::reset_requested);
         connect(buttons[2], &QPushButton::clicked, this, &LanguagePage::about_requested);
         _add_record_actions(buttons[3], buttons[4]);
