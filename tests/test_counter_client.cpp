@@ -712,7 +712,8 @@ void TestCounterClient::quitting_while_pending_data() {
 
 void TestCounterClient::quitting_while_pending() {
     // A helper program runs the program against a server that never answers (or answers on and
-    // on) and quits 300 ms later, while the request is still pending.
+    // on) and quits once it is told to: over plain http when the request has arrived, over https
+    // when the connection has (the server never answers the handshake).
     QFETCH(QByteArray, scheme);
     QFETCH(int, behaviour);
     QFETCH(qint64, length);
@@ -732,7 +733,10 @@ void TestCounterClient::quitting_while_pending() {
     QVERIFY(QFile::setPermissions(
         runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    const QString quit_file = runtime.filePath(QStringLiteral("quit"));
+    environment.insert("PELMIRA_QUIT_FILE", quit_file);
     helper.setProcessEnvironment(environment);
+    const int connections_before = server_.connections;
     QElapsedTimer clock;
     qint64 ended_at_ms = 0;  // on the system's monotonic clock, as the helper's quit
     connect(&helper, &QProcess::finished, this, [&] {
@@ -743,6 +747,15 @@ void TestCounterClient::quitting_while_pending() {
     clock.start();
     helper.start(QStringLiteral(PELMIRA_SHUTDOWN_HELPER), QStringList());
     QVERIFY(helper.waitForStarted());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return scheme == "http" ? !server_.requests.isEmpty()
+                                    : server_.connections > connections_before;
+        },
+        kWaitMs));
+    QFile quit(quit_file);
+    QVERIFY(quit.open(QIODevice::WriteOnly));
+    quit.close();
     QVERIFY(QTest::qWaitFor([&] { return ended_at_ms != 0; }, kWaitMs));
     const qint64 elapsed = clock.elapsed();
 
@@ -754,10 +767,10 @@ void TestCounterClient::quitting_while_pending() {
     // answers the handshake, so nothing is ever sent.
     QCOMPARE(server_.requests.size(), scheme == "http" ? 1 : 0);
     const QByteArray report = helper.readAllStandardOutput().trimmed();
-    const QRegularExpressionMatch quit =
+    const QRegularExpressionMatch quit_at =
         QRegularExpression(QStringLiteral("quit at (\\d+) ms")).match(QString::fromLatin1(report));
-    QVERIFY2(quit.hasMatch(), report.constData());
-    const qint64 shutdown_ms = ended_at_ms - quit.captured(1).toLongLong();
+    QVERIFY2(quit_at.hasMatch(), report.constData());
+    const qint64 shutdown_ms = ended_at_ms - quit_at.captured(1).toLongLong();
     qInfo("helper ran %lld ms in all, %lld ms from its quit to its end",
           static_cast<long long>(elapsed), static_cast<long long>(shutdown_ms));
     // From the quit to the process's end: within a second, not the 4 s time-out, nor a busy
