@@ -31,8 +31,11 @@ enum class RowKind {
     radios,
     // The label, then the choices one under another.
     radio_column,
-    // The label and a read-only list of the choices (`width` characters).
+    // The label and a read-only list of the choices (`width` characters wide, or with `across`
+    // running to the end of the row).
     list,
+    // A note in the notes' colour under the row before it, wrapped as the captions are.
+    note,
     // The nodule's size: the diameter's or the volume's controls, as the size mode shows.
     size,
 };
@@ -46,6 +49,7 @@ struct SectionRow {
     TextOf note = nullptr;
     int width = 10;
     int space = 0;
+    bool across = false;
 };
 
 }  // namespace pelmira

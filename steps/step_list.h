@@ -13,11 +13,13 @@
 #include "steps/fleischner/fleischner_step.h"
 #include "steps/growth/growth_step.h"
 #include "steps/herder/herder_step.h"
+#include "steps/lungrads/lungrads_step.h"
 #include "text/language.h"
 
 namespace pelmira {
 
-inline constexpr std::array kSteps{&kBrockStep, &kHerderStep, &kGrowthStep, &kFleischnerStep};
+inline constexpr std::array kSteps{&kBrockStep, &kHerderStep, &kGrowthStep, &kFleischnerStep,
+                                   &kLungRadsStep};
 inline constexpr std::size_t kStepCount = kSteps.size();
 
 // The place of a step in the list.

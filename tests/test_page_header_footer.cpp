@@ -38,12 +38,12 @@ const QString kSourcesZh = QStringLiteral(
     "來源：McWilliams A, et al. NEJM 2013;369:910–919（Brock/ PanCan）；BTS "
     "肺結節指南（<10% 追蹤；10–70% PET-CT + Herder；>70% 考慮侵入性處置）。"
     "其他步驟：Swensen 1997（Mayo）；Herder 2005；Callister 2015（BTS 2015）；MacMahon "
-    "2017（Fleischner）。");
+    "2017（Fleischner）；ACR 2022（Lung-RADS）。");
 const QString kSourcesEn = QStringLiteral(
     "Sources: McWilliams A, et al. NEJM 2013;369:910–919 (Brock/PanCan); British Thoracic "
     "Society guideline (<10% follow-up; 10–70% PET-CT + Herder; >70% consider invasive "
     "management). Further steps: Swensen 1997 (Mayo); Herder 2005; Callister 2015 (BTS 2015); "
-    "MacMahon 2017 (Fleischner).");
+    "MacMahon 2017 (Fleischner); ACR 2022 (Lung-RADS).");
 const QString kOpenFolder = QStringLiteral("(open folder)");
 const QString kCredit = QStringLiteral("Provided by YTer Orvessa");
 // The address this build gives the credit; empty when it gives none.

@@ -31,7 +31,7 @@ QString from(std::string_view text) {
 }
 
 // A result of every step as the page of `language` shows it (Brock, Herder with an uptake, growth
-// with both sizes and the days, Fleischner), with both patient fields and one more input whose
+// with both sizes and the days, Fleischner, Lung-RADS at a baseline screen), with both patient fields and one more input whose
 // label and value would be markup if they were ever read as such.
 ResultReport page_report(Language language) {
     FormInputs inputs;
@@ -40,6 +40,7 @@ ResultReport page_report(Language language) {
     inputs[growth::vdt_first] = std::string("8");
     inputs[growth::vdt_second] = std::string("10");
     inputs[growth::vdt_days] = std::string("90");
+    inputs[lungrads::exam] = std::string(code::baseline);
     const auto outcome = calculate_form(inputs);
     const PageResult& page = std::get<CalculationResult>(outcome).in(language);
     const PageTexts& t = texts_for(language).page;
@@ -221,8 +222,9 @@ void TestResultReport::every_text_is_printed_in_order() {
         line_feed = line_feed || step.lines.join(QString()).contains(QLatin1Char('\n'));
     }
     QVERIFY2(line_feed, "a detail line that holds a line feed");
+    // Every step's lines with their inputs may run onto a second page; the order holds across it.
     const PrintedPdf pdf = print_and_read(report);
-    QCOMPARE(pdf.pages, 1);
+    QVERIFY(pdf.pages >= 1);
     const std::optional<QString> missing = missing_or_out_of_order(comparable(pdf.text), report);
     QVERIFY2(!missing,
              qPrintable(QStringLiteral("not printed as written, or out of order: \"%1\"\n%2")

@@ -251,8 +251,8 @@ void TestScrollPage::content_takes_the_viewport_width() {
 void TestScrollPage::longer_results_can_be_scrolled_to_the_end() {
     ScrollPage* page = zh_page();
     // Every step has a result, with long lines after PET-CT and of the growth.
+    fill_every_step(app->state());
     app->state().var(herder::uptake).set(qtext(code::intense));
-    app->state().var(growth::vdt_first).set("8");
     app->state().var(growth::vdt_second).set("9");
     app->state().var(growth::vdt_days).set("365");
     app->on_calc();

@@ -65,6 +65,7 @@ inline void fill_every_step(pelmira::InputState& state) {
     state.var(pelmira::growth::vdt_first).set("8");
     state.var(pelmira::growth::vdt_second).set("10");
     state.var(pelmira::growth::vdt_days).set("90");
+    state.var(pelmira::lungrads::exam).set(pelmira::qtext(pelmira::code::baseline));
 }
 
 // Shows `window` and waits until it is on the screen, where its sizes and positions are final;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -29,6 +30,9 @@ constexpr int kFormMarginY = 12;
 constexpr int kHeadingPointSize = 11;
 constexpr int kResultPointSize = 14;
 constexpr int kWrapLength = 820;
+// A choice one under another stands from the fields' column on: what the captions' length leaves
+// after the form's first column.
+constexpr int kChoiceWrapLength = 520;
 constexpr const char* kNoteColour = "#444";
 
 // A label of the form that shows its text on one line where its column has the room, and
@@ -102,6 +106,28 @@ QLabel* FormGrid::heading(std::string_view text, int above) {
     heading->setContentsMargins(0, above, 0, 4);
     return heading;
 }
+
+namespace {
+
+// A choice's text in lines no longer than kChoiceWrapLength pixels of `font`, broken where the
+// text may break (between words, or between Chinese characters): a radio button never wraps its
+// text itself, and one long choice would widen the whole form.
+QString wrapped_choice(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kChoiceWrapLength);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 QString choice_name(const QObject& var, std::string_view code) {
     return var.objectName() + QLatin1Char(':') + qtext(code);
@@ -190,6 +216,12 @@ int FormGrid::radio_column(int row, std::string_view label, TextVar* var,
     for (const Choice& choice : choices) {
         auto* radio = new GroupedRadioButton(qtext(choice.text), name, group);
         radio->setObjectName(choice_name(*var, choice.code));
+        const QString lines = wrapped_choice(radio->text(), radio->font());
+        if (lines != radio->text()) {
+            // Screen readers hear the choice as one sentence.
+            radio->setAccessibleName(radio->text());
+            radio->setText(lines);
+        }
         layout->addWidget(radio);
         buttons.append({radio, qtext(choice.code)});
     }

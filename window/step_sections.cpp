@@ -89,7 +89,18 @@ int build_row(SectionForm& f, const SectionRow& r, int row) {
         case RowKind::radio_column:
             return g.radio_column(row, label, text_var(f, r), choices_in(f.language, r.choices));
         case RowKind::list:
-            g.unit_row(row, label, text_var(f, r), choices_in(f.language, r.choices), r.width);
+            if (r.across) {
+                QLabel* name = g.put(g.label(label), row, 0);
+                name->setBuddy(g.put_across(
+                    g.chooser(text_var(f, r), choices_in(f.language, r.choices), r.width, label),
+                    row, 1));
+            } else {
+                g.unit_row(row, label, text_var(f, r), choices_in(f.language, r.choices), r.width);
+            }
+            return row + 1;
+        case RowKind::note:
+            // From the first column, as the captions: their length fits the form's width.
+            g.put_across(g.caption(label), row);
             return row + 1;
         case RowKind::size:
             size_row(f, row);
