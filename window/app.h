@@ -114,10 +114,10 @@ private:
     void _mark_out_of_date();
     // The results on every page belong to the inputs again (`shown`), or there are none.
     void _results_current(bool shown);
-    // The entry at fault on the page in front, where it is shown.
-    QLineEdit* _entry_at_fault(InputField field);
-    // After an error box: the keyboard goes to the entry at fault, its text selected.
-    void _focus_entry(InputField field);
+    // The field at fault on the page in front, where it is shown: its entry, or its radio group.
+    QWidget* _field_at_fault(InputField field);
+    // After an error box: the keyboard goes to the field at fault, an entry's text selected.
+    void _focus_field(InputField field);
 
     InputState state_;
     PagePictures pictures_;

@@ -47,8 +47,8 @@ void App::on_calc() {
     const CalculationOutcome outcome = calculate(state_.inputs(), _get_size_mm());
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         show_message(this, MessageKind::error, QString::fromStdString(bilingual_error_box_title()),
-                     QString::fromStdString(error->message), _entry_at_fault(error->field));
-        _focus_entry(error->field);
+                     QString::fromStdString(error->message), _field_at_fault(error->field));
+        _focus_field(error->field);
         return;
     }
     const auto* result = std::get_if<CalculationResult>(&outcome);
@@ -87,19 +87,21 @@ void App::on_calc() {
     }
 }
 
-QLineEdit* App::_entry_at_fault(InputField field) {
-    QLineEdit* entry = _current_page()->entry_for(state_.var(*field));
-    return entry != nullptr && entry->isVisibleTo(_current_page()) ? entry : nullptr;
+QWidget* App::_field_at_fault(InputField field) {
+    QWidget* widget = _current_page()->widget_for(state_.var(*field));
+    return widget != nullptr && widget->isVisibleTo(_current_page()) ? widget : nullptr;
 }
 
-void App::_focus_entry(InputField field) {
-    QLineEdit* entry = _entry_at_fault(field);
-    if (entry == nullptr) {
+void App::_focus_field(InputField field) {
+    QWidget* widget = _field_at_fault(field);
+    if (widget == nullptr) {
         return;
     }
-    _current_page()->scroll_page()->ensureWidgetVisible(entry);
-    entry->setFocus(Qt::OtherFocusReason);
-    entry->selectAll();
+    _current_page()->scroll_page()->ensureWidgetVisible(widget);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+        entry->selectAll();
+    }
 }
 
 void App::on_print(Language language) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -196,13 +197,25 @@ void LanguagePage::scroll_to_step(Step step) {
     bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
 }
 
-QLineEdit* LanguagePage::entry_for(const TextVar& var) const {
+QWidget* LanguagePage::widget_for(const TextVar& var) const {
     for (QLineEdit* entry : findChildren<QLineEdit*>()) {
         if (entry->property(kBoundValue).value<QObject*>() == &var) {
             return entry;
         }
     }
-    return nullptr;
+    // A radio button is named by its field and code (form_grid.h).
+    const QString group = var.objectName() + QLatin1Char(':');
+    QRadioButton* first = nullptr;
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+        if (!button->objectName().startsWith(group)) {
+            continue;
+        }
+        if (button->isChecked()) {
+            return button;
+        }
+        first = first != nullptr ? first : button;
+    }
+    return first;
 }
 
 void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {

@@ -98,8 +98,9 @@ public:
     // Scrolls as little as needed to show the step's three lines whole, or, where they do not
     // fit, its result line at the top.
     void scroll_to_step(Step step);
-    // The entry bound to `var`, or null.
-    QLineEdit* entry_for(const TextVar& var) const;
+    // The widget that holds `var`: its entry, or of its radio group the button selected (the
+    // first where none is); null when the page has none.
+    QWidget* widget_for(const TextVar& var) const;
 
     // The fields and buttons of the form in creation order, which is the Tab order.
     const QList<QWidget*>& fields() const { return fields_; }
