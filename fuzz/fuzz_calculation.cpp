@@ -5,9 +5,11 @@
 // from 0.00 to 100.00 in two decimals and the advice line of that shown value's band; the Herder
 // lines are there only for one of the four uptake codes, the growth lines only when a growth entry
 // is filled in, the growth advice is the one of the change and doubling time shown, and the
-// growth detail repeats the entries as typed. An input error's message has the lines of its kind
-// (a blank entry's "required" line, the reader's message or the range error's line, the line that
-// names the field, with its range after a range error), and a typed text adds no line to it.
+// growth detail repeats the entries as typed; the Lung-RADS lines are there only at a screening
+// exam, start with the category of its version and agree between the pages, its errors and codes
+// coming after every earlier step's. An input error's message has the lines of its kind (a blank
+// entry's "required" line, the reader's message or the range error's line, the line that names the
+// field, with its range after a range error), and a typed text adds no line to it.
 //
 // Input: one byte with a bit for each tick box of the form, in form order, then the texts of the
 // form's text fields in form order, split on "|" (the fields of the nodule record and of each step
@@ -17,6 +19,8 @@
 // the codes are tried too.
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <variant>
@@ -33,6 +37,7 @@
 #include "steps/calculation.h"
 #include "steps/growth/nodule_growth.h"
 #include "steps/herder/herder_model.h"
+#include "steps/lungrads/lungrads_texts.h"
 #include "steps/step_list.h"
 #include "text/texts.h"
 #include "text/utf8.h"
@@ -57,6 +62,8 @@ FormInputs inputs_from(std::string_view bytes) {
             in[*std::get<const FlagField*>(field)] = (flags >> flag++ & 1U) != 0;
         }
     }
+    // Every tick box has its bit in the first byte: a ninth would never be ticked.
+    PELMIRA_FUZZ_CHECK(flag <= 8);
     for (const TextField* field : texts) {
         if (bytes.empty()) {
             break;
@@ -357,7 +364,7 @@ struct ExpectedError {
     std::string_view zh_field;
     std::string_view en_field;
     bool blank = false;
-    std::optional<std::string_view> at_most;  // a range error
+    std::optional<std::string> at_most;  // a range error
 };
 
 ExpectedError reading_failure(const std::string& message, std::string_view zh, std::string_view en,
@@ -367,7 +374,7 @@ ExpectedError reading_failure(const std::string& message, std::string_view zh, s
 
 ExpectedError range_failure(TextOf first_line, std::string_view zh, std::string_view en,
                             std::string_view at_most) {
-    return {bilingual_error(first_line), zh, en, false, at_most};
+    return {bilingual_error(first_line), zh, en, false, std::string(at_most)};
 }
 
 std::vector<std::string_view> lines_of(std::string_view message) {
@@ -469,6 +476,156 @@ std::optional<ExpectedError> growth_error(const FormInputs& in) {
     return std::nullopt;
 }
 
+// `value` correctly rounded to `decimals` decimals, an exact tie to the even digit, as the C
+// library prints it; and that text.
+std::string rounded_text(double value, int decimals) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+double rounded(double value, int decimals) {
+    return std::strtod(rounded_text(value, decimals).c_str(), nullptr);
+}
+
+// What the Lung-RADS step comes to once every step before it has passed: not due, a code outside
+// its list, an input error, or lines. Its choices are read in form order where they are read:
+// the exam; the finding; at a follow-up screen the change, for every finding that can grow; the
+// prior category where the change is "stable or smaller" (not for a subsegmental airway lesion);
+// the solid component of a part-solid nodule where its category depends on it.
+struct LungRadsExpectation {
+    enum class Kind { not_due, unknown_code, error, due } kind;
+    std::string_view code;               // a code outside its list
+    std::optional<ExpectedError> error;  // an input error, of `field`
+    const TextField* field;
+
+    static LungRadsExpectation of(Kind kind) { return {kind, {}, std::nullopt, nullptr}; }
+    static LungRadsExpectation unknown(std::string_view code) {
+        return {Kind::unknown_code, code, std::nullopt, nullptr};
+    }
+    static LungRadsExpectation failure(ExpectedError error, const TextField& field) {
+        return {Kind::error, {}, std::move(error), &field};
+    }
+};
+
+LungRadsExpectation lungrads_expectation(const FormInputs& in, double size_mm) {
+    using Kind = LungRadsExpectation::Kind;
+    // The codes in the order the form declares them.
+    const std::span<const std::string_view> exams = lungrads::exam.codes;
+    const std::span<const std::string_view> findings = lungrads::finding.codes;
+    const std::span<const std::string_view> changes = lungrads::change.codes;
+    PELMIRA_FUZZ_CHECK(exams.size() == 3 && findings.size() == 8 && changes.size() == 5 &&
+                       lungrads::prior.codes.size() == 5);
+    const std::string_view none = exams[0], baseline = exams[1];
+    const std::string_view nodule = findings[0], juxtapleural = findings[1],
+                           airway_central = findings[3], airway_subsegmental = findings[4];
+    const std::string_view unspecified = changes[0], new_nodule = changes[1], growing = changes[2],
+                           stable = changes[4];
+
+    if (!listed(in, lungrads::exam)) {
+        return LungRadsExpectation::unknown(in[lungrads::exam]);
+    }
+    if (in[lungrads::exam] == none) {
+        return LungRadsExpectation::of(Kind::not_due);
+    }
+    if (!listed(in, lungrads::finding)) {
+        return LungRadsExpectation::unknown(in[lungrads::finding]);
+    }
+    const bool at_baseline = in[lungrads::exam] == baseline;
+    const std::string_view finding = in[lungrads::finding];
+    const bool a_nodule = finding == nodule || finding == juxtapleural;
+    std::string_view change;
+    if (!at_baseline && (a_nodule || finding == airway_central || finding == airway_subsegmental)) {
+        if (!listed(in, lungrads::change)) {
+            return LungRadsExpectation::unknown(in[lungrads::change]);
+        }
+        if (in[lungrads::change] == unspecified) {
+            return LungRadsExpectation::failure(
+                ExpectedError{
+                    bilingual_error(text_of<lungrads_texts, &LungRadsTexts::change_not_chosen>),
+                    "與前次篩檢相比", "Since the prior screen", false, std::nullopt},
+                lungrads::change);
+        }
+        change = in[lungrads::change];
+    }
+    if (change == stable && finding != airway_subsegmental && !listed(in, lungrads::prior)) {
+        return LungRadsExpectation::unknown(in[lungrads::prior]);
+    }
+    // Any type but these two is read as solid. The size as the category table reads it: the
+    // diameter to 0.1 mm, or in any mode but the diameter's the volume to the whole mm³.
+    const bool part_solid = in[field::type] == field::type.codes[1];
+    const bool by_volume = in[field::size_mode] != field::size_mode.codes[0];
+    const double s = rounded(size_mm, 1);
+    bool from_6_mm = s >= 6.0;
+    if (by_volume) {
+        const double typed = read_decimal(in[field::volume]).value();
+        const double mm3 =
+            in[field::volume_unit] == field::volume_unit.codes[1] ? typed * 1000.0 : typed;
+        from_6_mm = rounded(mm3, 0) >= 113.0;
+    }
+    const bool reads_solid = part_solid && a_nodule &&
+                             (at_baseline ? from_6_mm : change == new_nodule || change == growing);
+    if (!reads_solid) {
+        return LungRadsExpectation::of(Kind::due);
+    }
+    const Reading<double> solid = read_decimal(in[lungrads::solid]);
+    if (!solid.ok()) {
+        PELMIRA_FUZZ_CHECK(pelmira::fuzz::repeats_start_of(
+            solid.message(), with_line_breaks_as_spaces(in[lungrads::solid])));
+        return LungRadsExpectation::failure(
+            reading_failure(solid.message(), "實性部分", "Solid component", in[lungrads::solid]),
+            lungrads::solid);
+    }
+    // The rounded solid component, above zero and at most the rounded diameter (in volume mode
+    // the volume's equivalent diameter).
+    if (!within(rounded(solid.value(), 1), s)) {
+        return LungRadsExpectation::failure(
+            range_failure(text_of<lungrads_texts, &LungRadsTexts::solid_out_of_range>, "實性部分",
+                          "Solid component", rounded_text(size_mm, 1) + " mm"),
+            lungrads::solid);
+    }
+    return LungRadsExpectation::of(Kind::due);
+}
+
+// The category that a Lung-RADS result line of the language shows, with S where it has it, or
+// "" for one not classified; nothing when the line is neither.
+std::optional<std::string> shown_category(Language language, const std::string& line) {
+    const LungRadsTexts& t = lungrads_texts(language);
+    if (line == t.not_classified.view()) {
+        return std::string();
+    }
+    const std::string opening =
+        language == Language::zh ? "Lung-RADS v2022：" : "Lung-RADS v2022: category ";
+    const std::string_view closing = language == Language::zh ? " 類（" : " (";
+    if (!line.starts_with(opening)) {
+        return std::nullopt;
+    }
+    const std::size_t end = line.find(closing, opening.size());
+    if (end == std::string::npos || end == opening.size()) {
+        return std::nullopt;
+    }
+    return line.substr(opening.size(), end - opening.size());
+}
+
+// The Lung-RADS lines of a page at a screening exam; the category shown.
+std::string check_lungrads(Language language, const StepLines& lines, const FormInputs& in) {
+    const LungRadsTexts& t = lungrads_texts(language);
+    PELMIRA_FUZZ_CHECK(none_empty(lines) && valid_utf8(lines));
+    PELMIRA_FUZZ_CHECK(lines.result.starts_with("Lung-RADS v2022"));
+    const std::optional<std::string> category = shown_category(language, lines.result);
+    PELMIRA_FUZZ_CHECK(category);
+    // S on every category when its box is ticked, with its own advice line; never on "not
+    // classified". 4X only from its box.
+    const bool with_s = category->ends_with('S');
+    PELMIRA_FUZZ_CHECK(with_s == (in[lungrads::s_finding] && !category->empty()));
+    PELMIRA_FUZZ_CHECK(lines.advice.ends_with("\n" + std::string(t.advice_s)) == with_s);
+    if (category->starts_with("4X")) {
+        PELMIRA_FUZZ_CHECK(in[lungrads::x_features]);
+    }
+    // The detail ends with the note that screening is managed by Lung-RADS.
+    PELMIRA_FUZZ_CHECK(lines.detail.ends_with("\n" + std::string(t.note_screening)));
+    return *category;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -499,6 +656,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ExpectedError> growth_failure =
         brock_fine && !model_fails && codes_listed && growth_given ? growth_error(in)
                                                                    : std::nullopt;
+    // Lung-RADS, the last step, reads its choices and its entry only once every step before it
+    // has passed.
+    static_assert(step_index(&kFleischnerStep) < step_index(&kLungRadsStep) &&
+                  step_index(&kLungRadsStep) == kStepCount - 1);
+    using LungRadsKind = LungRadsExpectation::Kind;
+    const std::optional<LungRadsExpectation> lungrads =
+        brock_fine && !model_fails && codes_listed && !growth_failure && risk_listed
+            ? std::optional(lungrads_expectation(in, size_mm.value()))
+            : std::nullopt;
+    const auto lungrads_comes_to = [&lungrads](LungRadsKind kind) {
+        return lungrads && lungrads->kind == kind;
+    };
 
     // Every text the action writes is well-formed where the texts it repeats are.
     const bool typed_utf8 =
@@ -506,11 +675,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         is_valid_utf8(in[field::volume]) && is_valid_utf8(in[field::count]) &&
         is_valid_utf8(in[field::type]) && is_valid_utf8(in[field::volume_unit]) &&
         is_valid_utf8(in[growth::vdt_first]) && is_valid_utf8(in[growth::vdt_second]) &&
-        is_valid_utf8(in[growth::vdt_days]);
+        is_valid_utf8(in[growth::vdt_days]) && is_valid_utf8(in[lungrads::solid]);
 
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         PELMIRA_FUZZ_CHECK(!typed_utf8 || is_valid_utf8(error->message));
-        // The first failing check, and only that one: the Brock fields, then the growth entries.
+        // The first failing check, and only that one: the Brock fields, then the growth entries,
+        // then the Lung-RADS change and solid component.
         // The size is the diameter's, or in any other mode the volume's, checked by its
         // equivalent diameter.
         const bool by_diameter = in[field::size_mode] == "diameter";
@@ -543,11 +713,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             PELMIRA_FUZZ_CHECK(
                 worded_as(error->message, range_failure(error_text<&ErrorTexts::count_out_of_range>,
                                                         "結節數量", "Nodule count", "100")));
-        } else {
+        } else if (growth_failure) {
             // A growth error only after valid Brock inputs, a model that gave a result and listed
             // codes.
             PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && growth_given);
-            PELMIRA_FUZZ_CHECK(growth_failure && worded_as(error->message, *growth_failure));
+            PELMIRA_FUZZ_CHECK(worded_as(error->message, *growth_failure));
+            PELMIRA_FUZZ_CHECK(error->field == &growth::vdt_first ||
+                               error->field == &growth::vdt_second ||
+                               error->field == &growth::vdt_days);
+        } else {
+            // A Lung-RADS error only after every earlier step passed, the follow-up's risk too.
+            PELMIRA_FUZZ_CHECK(lungrads_comes_to(LungRadsKind::error));
+            PELMIRA_FUZZ_CHECK(worded_as(error->message, *lungrads->error));
+            PELMIRA_FUZZ_CHECK(error->field == lungrads->field);
         }
         return 0;
     }
@@ -559,13 +737,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (const auto* unknown = std::get_if<UnknownCode>(&outcome)) {
-        PELMIRA_FUZZ_CHECK(!model_fails && (!codes_listed || (!growth_failure && !risk_listed)));
+        PELMIRA_FUZZ_CHECK(
+            !model_fails &&
+            (!codes_listed ||
+             (!growth_failure && (!risk_listed || lungrads_comes_to(LungRadsKind::unknown_code)))));
         PELMIRA_FUZZ_CHECK(unknown->code == (!uptake_listed ? in[herder::uptake]
                                              : !unit_listed ? in[growth::vdt_unit]
-                                                            : in[fleischner::risk]));
+                                             : !risk_listed ? in[fleischner::risk]
+                                                            : lungrads->code));
         return 0;
     }
     PELMIRA_FUZZ_CHECK(!model_fails && codes_listed && risk_listed && !growth_failure);
+    PELMIRA_FUZZ_CHECK(lungrads_comes_to(LungRadsKind::due) ||
+                       lungrads_comes_to(LungRadsKind::not_due));
 
     const auto& result = std::get<CalculationResult>(outcome);
     const double pct_zh = shown_percentage(result.zh.of(&kBrockStep).result, "惡性風險估計：");
@@ -630,6 +814,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         PELMIRA_FUZZ_CHECK(all_empty(result.zh.of(&kGrowthStep)) &&
                            all_empty(result.en.of(&kGrowthStep)));
+    }
+
+    // Lung-RADS: lines only at a screening exam, the same category on both pages, and its inputs
+    // in the record with them; none of either otherwise.
+    const StepLines& lungrads_zh = result.zh.of(&kLungRadsStep);
+    const StepLines& lungrads_en = result.en.of(&kLungRadsStep);
+    const bool screening = lungrads_comes_to(LungRadsKind::due);
+    if (screening) {
+        PELMIRA_FUZZ_CHECK(check_lungrads(Language::zh, lungrads_zh, in) ==
+                           check_lungrads(Language::en, lungrads_en, in));
+    } else {
+        PELMIRA_FUZZ_CHECK(all_empty(lungrads_zh) && all_empty(lungrads_en));
+    }
+    for (const Language language : {Language::zh, Language::en}) {
+        const std::string_view exam_label = lungrads_texts(language).exam_label;
+        const std::vector<RecordedInput>& inputs = result.in(language).inputs;
+        const auto exams = std::count_if(inputs.begin(), inputs.end(), [&](const RecordedInput& i) {
+            return i.label == exam_label;
+        });
+        PELMIRA_FUZZ_CHECK(exams == (screening ? 1 : 0));
+        for (const RecordedInput& input : inputs) {
+            PELMIRA_FUZZ_CHECK(!typed_utf8 ||
+                               (is_valid_utf8(input.label) && is_valid_utf8(input.value)));
+        }
     }
     return 0;
 }
