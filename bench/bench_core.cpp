@@ -73,6 +73,7 @@ BENCHMARK_CAPTURE(BM_calculate, all_steps, [] {
     inputs[growth::vdt_first] = "8"s;
     inputs[growth::vdt_second] = "10"s;
     inputs[growth::vdt_days] = "90"s;
+    inputs[lungrads::exam] = "baseline"s;
     return inputs;
 }());
 BENCHMARK_CAPTURE(BM_calculate, input_error, [] {

@@ -32,6 +32,7 @@ static void BM_on_calc(benchmark::State& state) {
         form.var(growth::vdt_first).set(QStringLiteral("8"));
         form.var(growth::vdt_second).set(QStringLiteral("10"));
         form.var(growth::vdt_days).set(QStringLiteral("90"));
+        form.var(lungrads::exam).set(QStringLiteral("baseline"));
     }
     app.show();
     drain_events();
