@@ -31,8 +31,8 @@ QString from(std::string_view text) {
 }
 
 // A result of every step as the page of `language` shows it (Brock, Herder with an uptake, growth
-// with both sizes and the days, Fleischner, Lung-RADS at a baseline screen), with both patient fields and one more input whose
-// label and value would be markup if they were ever read as such.
+// with both sizes and the days, Fleischner, Lung-RADS at a baseline screen), with both patient
+// fields and one more input whose label and value would be markup if they were ever read as such.
 ResultReport page_report(Language language) {
     FormInputs inputs;
     inputs[herder::smoker] = true;
