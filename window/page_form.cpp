@@ -14,6 +14,7 @@
 #include "window/input_state.h"
 #include "window/keyboard_actions.h"
 #include "window/language_page.h"
+#include "window/notice_slot.h"
 #include "window/qt_text.h"
 #include "window/step_sections.h"
 #include "window/widget_style.h"
@@ -88,17 +89,15 @@ int LanguagePage::_build_section(SectionForm& form, Step step, int row) {
 }
 
 void LanguagePage::_add_out_of_date_notice(FormGrid& g, int row, Step step) {
-    QLabel* notice = g.put_across(g.label(texts().out_of_date_notice), row);
+    QLabel* notice = g.label(texts().out_of_date_notice);
     notices_[step_index(step)] = notice;
     notice->setObjectName(name_prefix(step) + QStringLiteral("out_of_date_notice"));
     QFont bold = notice->font();
     bold.setBold(true);
     notice->setFont(bold);
-    // Hidden, it keeps its room: the result lines below do not move when it comes and goes.
-    QSizePolicy keeps_room = notice->sizePolicy();
-    keeps_room.setRetainSizeWhenHidden(true);
-    notice->setSizePolicy(keeps_room);
     notice->hide();
+    // Hidden, it keeps its room: the result lines below do not move when it comes and goes.
+    g.put_across(new NoticeSlot(notice, notice->parentWidget()), row);
 }
 
 void LanguagePage::_calculate_on_enter(QWidget* form, Step step) {
