@@ -8,16 +8,22 @@ NoticeSlot::NoticeSlot(QLabel* label, QWidget* parent)
     : QWidget(parent), label_(label), label_hint_(label->sizeHint()) {
     label_->setParent(this);
     setSizePolicy(label_->sizePolicy());
+    label_->installEventFilter(this);
 }
 
-bool NoticeSlot::event(QEvent* event) {
-    // The label asks for a new layout whenever it is shown or hidden; only a new size of its text
-    // (another font, another style) changes the room it needs.
-    if (event->type() == QEvent::LayoutRequest && label_->sizeHint() != label_hint_) {
-        label_hint_ = label_->sizeHint();
-        updateGeometry();
+bool NoticeSlot::eventFilter(QObject* watched, QEvent* event) {
+    // Shown or hidden, the label asks for a new layout each time; only another font or style
+    // changes the room it needs (its text is fixed).
+    if (watched == label_ &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+         event->type() == QEvent::Polish)) {
+        const QSize hint = label_->sizeHint();
+        if (hint != label_hint_) {
+            label_hint_ = hint;
+            updateGeometry();
+        }
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void NoticeSlot::resizeEvent(QResizeEvent* event) {

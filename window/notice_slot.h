@@ -2,7 +2,7 @@
 // keeps the label's room whether the label is shown or not, and showing or hiding the label
 // does not lay the whole form out again. Qt activates the layout of every widget above a widget
 // that is shown, at once; this place has no layout, so it ends that walk, and it passes a
-// change of the label's size on only when there is one.
+// change of the label's size on only when the label's text, font or style changed.
 #pragma once
 
 #include <QLabel>
@@ -15,13 +15,13 @@ public:
     // Takes `label` as its child.
     NoticeSlot(QLabel* label, QWidget* parent);
 
-    QSize sizeHint() const override { return label_->sizeHint(); }
+    QSize sizeHint() const override { return label_hint_; }
     QSize minimumSizeHint() const override { return label_->minimumSizeHint(); }
     bool hasHeightForWidth() const override { return label_->hasHeightForWidth(); }
     int heightForWidth(int width) const override { return label_->heightForWidth(width); }
 
 protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
