@@ -192,9 +192,11 @@ void TestWorkflow::check_marked(bool marked) {
         }
         const QColor disabled =
             page(index)->palette().color(QPalette::Disabled, QPalette::WindowText);
+        // Every line that shows text; an empty one looks the same either way.
         for (QLabel* line : lines_of(index)) {
             const QColor drawn = line->palette().color(QPalette::WindowText);
-            QVERIFY2((drawn == disabled) == marked, qPrintable(line->objectName()));
+            QVERIFY2((drawn == disabled) == (marked && !line->text().isEmpty()),
+                     qPrintable(line->objectName()));
         }
         for (const bool print : {false, true}) {
             QCOMPARE(record_action(index, print)->isEnabled(), !marked);

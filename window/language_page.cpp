@@ -31,6 +31,8 @@ namespace pelmira {
 namespace {
 // How long "Copied" stays beside Copy.
 constexpr int kCopiedNoticeMs = 2000;
+// The property of a result line that tells whether it is greyed as out of date.
+constexpr const char* kMarkedOutOfDate = "marked_out_of_date";
 }  // namespace
 
 LanguagePage::LanguagePage(Language language, InputState& state, PagePictures& pictures,
@@ -151,9 +153,16 @@ QString LanguagePage::record_text() const {
 }
 
 void LanguagePage::show_out_of_date(bool out_of_date) {
+    // Only a line that shows text is greyed, and only a line whose mark changes is touched: an
+    // empty line looks the same either way, and each new palette lays its label out again. A line
+    // gets its text only from a Calculate, which takes the mark away first.
     for (const QList<QLabel*>& lines : step_lines_) {
         for (QLabel* line : lines) {
-            show_line_out_of_date(line, out_of_date, palette());
+            const bool marked = out_of_date && !line->text().isEmpty();
+            if (line->property(kMarkedOutOfDate).toBool() != marked) {
+                line->setProperty(kMarkedOutOfDate, marked);
+                show_line_out_of_date(line, marked, palette());
+            }
         }
     }
     // Above every step's lines that are there: further down the page, grey lines without their
