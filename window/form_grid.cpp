@@ -170,7 +170,6 @@ QLineEdit* FormGrid::entry(TextVar* var, int width_chars, std::string_view acces
     entry->setMaxLength(kEntryMaxLength);
     entry->setObjectName(var->objectName());
     bind_entry(entry, var);
-    entry->setProperty(kBoundValue, QVariant::fromValue<QObject*>(var));
     return entry;
 }
 

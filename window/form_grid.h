@@ -34,9 +34,6 @@ struct Choice {
 // The most characters an entry of the form takes.
 inline constexpr int kEntryMaxLength = 1000;
 
-// The property of an entry that holds the TextVar it is bound to.
-inline constexpr const char* kBoundValue = "bound_value";
-
 // A widget bound to a value takes the value's object name, its field's name ("age_var"); a radio
 // button the name of its choice, the field's name and its code ("sex_var:female"). Tests and
 // automation tools find the form's widgets by these names, whatever their wording.

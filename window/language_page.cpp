@@ -207,12 +207,10 @@ void LanguagePage::scroll_to_step(Step step) {
 }
 
 QWidget* LanguagePage::widget_for(const TextVar& var) const {
-    for (QLineEdit* entry : findChildren<QLineEdit*>()) {
-        if (entry->property(kBoundValue).value<QObject*>() == &var) {
-            return entry;
-        }
+    // An entry is named as its field, a radio button by its field and code (form_grid.h).
+    if (auto* entry = findChild<QLineEdit*>(var.objectName())) {
+        return entry;
     }
-    // A radio button is named by its field and code (form_grid.h).
     const QString group = var.objectName() + QLatin1Char(':');
     QRadioButton* first = nullptr;
     for (QRadioButton* button : findChildren<QRadioButton*>()) {
