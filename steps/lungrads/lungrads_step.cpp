@@ -375,15 +375,15 @@ std::vector<RecordedInput> recorded_inputs(Language language, const LungRadsFigu
 
 }  // namespace
 
-std::optional<std::optional<LungRadsExam>> lungrads_exam_from_code(std::string_view text) {
+std::optional<LungRadsExamChoice> lungrads_exam_from_code(std::string_view text) {
     if (text == code::none) {
-        return std::optional<LungRadsExam>();
+        return LungRadsExamChoice{std::nullopt};
     }
     if (text == code::baseline) {
-        return std::optional(LungRadsExam::baseline);
+        return LungRadsExamChoice{LungRadsExam::baseline};
     }
     if (text == code::follow_up) {
-        return std::optional(LungRadsExam::follow_up);
+        return LungRadsExamChoice{LungRadsExam::follow_up};
     }
     return std::nullopt;
 }
@@ -406,15 +406,15 @@ std::optional<LungRadsFinding> lungrads_finding_from_code(std::string_view text)
     return std::nullopt;
 }
 
-std::optional<std::optional<LungRadsChange>> lungrads_change_from_code(std::string_view text) {
+std::optional<LungRadsChangeChoice> lungrads_change_from_code(std::string_view text) {
     if (text == code::change_unspecified) {
-        return std::optional<LungRadsChange>();
+        return LungRadsChangeChoice{std::nullopt};
     }
     constexpr std::array changes{LungRadsChange::new_nodule, LungRadsChange::growing,
                                  LungRadsChange::slow, LungRadsChange::stable};
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (text == lungrads::kChangeCodes[i + 1]) {
-            return std::optional(changes[i]);
+            return LungRadsChangeChoice{changes[i]};
         }
     }
     return std::nullopt;
@@ -459,7 +459,7 @@ StepOutcome run_lungrads_step(const FormInputs& form, const NoduleRecord& nodule
     if (!exam) {
         return UnknownCode{"screening exam", std::string(form[lungrads::exam])};
     }
-    if (!*exam) {
+    if (!exam->exam) {
         return NotDue{};
     }
     const std::optional<LungRadsFinding> finding =
@@ -470,7 +470,7 @@ StepOutcome run_lungrads_step(const FormInputs& form, const NoduleRecord& nodule
     // The nodule's size as the category table reads it: the diameter to 0.1 mm, or the volume to
     // the whole mm³, each rounded as shown numbers are.
     LungRadsFigures f{
-        .inputs = {.exam = **exam,
+        .inputs = {.exam = *exam->exam,
                    .finding = *finding,
                    .change = std::nullopt,
                    .prior = std::nullopt,
@@ -491,14 +491,14 @@ StepOutcome run_lungrads_step(const FormInputs& form, const NoduleRecord& nodule
         if (!change) {
             return UnknownCode{"change", std::string(form[lungrads::change])};
         }
-        if (!*change) {
+        if (!change->change) {
             const TextOf label = text_of<lungrads_texts, &LungRadsTexts::change_label>;
             return InputError{
                 bilingual_error(text_of<lungrads_texts, &LungRadsTexts::change_not_chosen>) + "\n" +
                     bilingual_field_line(label),
                 &lungrads::change};
         }
-        in.change = *change;
+        in.change = change->change;
     }
     if (lungrads_reads_prior(in.exam, in.finding, in.change)) {
         in.prior = lungrads_prior_from_code(form[lungrads::prior]);

@@ -53,11 +53,17 @@ extern const FlagField s_finding;
 
 }  // namespace lungrads
 
-// A screening exam, or none ("none"); nothing for any other text. The same for the other codes,
-// where "unspecified" is the change not chosen.
-std::optional<std::optional<LungRadsExam>> lungrads_exam_from_code(std::string_view text);
+// A screening exam, or none for "none"; the change since the prior screen, or none for
+// "unspecified" (not chosen). Nothing at all for any other text, the same for the other codes.
+struct LungRadsExamChoice {
+    std::optional<LungRadsExam> exam;
+};
+struct LungRadsChangeChoice {
+    std::optional<LungRadsChange> change;
+};
+std::optional<LungRadsExamChoice> lungrads_exam_from_code(std::string_view text);
 std::optional<LungRadsFinding> lungrads_finding_from_code(std::string_view text);
-std::optional<std::optional<LungRadsChange>> lungrads_change_from_code(std::string_view text);
+std::optional<LungRadsChangeChoice> lungrads_change_from_code(std::string_view text);
 std::optional<LungRadsPrior> lungrads_prior_from_code(std::string_view text);
 
 // The category as its lines show it: "4A", "4XS"; the descriptor by the category without S.
