@@ -511,6 +511,33 @@ void TestWorkflow::every_text_of_the_form_is_whole() {
                                     .arg(widget->height())
                                     .arg(widget->sizeHint().height())));
         }
+        if (label && label->wordWrap() && !qobject_cast<WrapLabel*>(label)) {
+            // A label of the form reckons its smallest room itself: as a stock label would.
+            QLabel stock;
+            stock.setTextFormat(label->textFormat());
+            stock.setWordWrap(true);
+            stock.setFont(label->font());
+            stock.setContentsMargins(label->contentsMargins());
+            stock.setText(label->text());
+            QVERIFY2(label->minimumSizeHint() == stock.minimumSizeHint(),
+                     qPrintable(QStringLiteral("%1: %2×%3, a stock label %4×%5")
+                                    .arg(name)
+                                    .arg(label->minimumSizeHint().width())
+                                    .arg(label->minimumSizeHint().height())
+                                    .arg(stock.minimumSizeHint().width())
+                                    .arg(stock.minimumSizeHint().height())));
+        }
+        if (label && label->objectName().endsWith(QLatin1String("result_line"))) {
+            // A result line measures its text itself: never less than a stock label would ask.
+            QLabel stock;
+            stock.setTextFormat(Qt::PlainText);
+            stock.setTextInteractionFlags(label->textInteractionFlags());
+            stock.setFont(label->font());
+            stock.setContentsMargins(label->contentsMargins());
+            stock.setText(label->text());
+            QVERIFY2(label->sizeHint().width() >= stock.sizeHint().width(), qPrintable(name));
+            QVERIFY2(label->sizeHint().height() >= stock.sizeHint().height(), qPrintable(name));
+        }
         QVERIFY2(widget->mapTo(scroll->inner(), QPoint(widget->width(), 0)).x() <= reach,
                  qPrintable(name));
         checked.insert(widget);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <cmath>
@@ -51,23 +52,87 @@ public:
         const QSize line(fontMetrics().horizontalAdvance(text()) + 1, fontMetrics().height());
         return line.grownBy(margins);
     }
+    // As narrow as its widest word and as tall as its text on one line, as QLabel reckons them;
+    // QLabel lays the text out five times over for that, this label once, broken twice.
+    QSize minimumSizeHint() const override {
+        return minimum_.get(*this, [this] {
+            if (text().isEmpty()) {
+                const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
+                return QSize(0, line).grownBy(contentsMargins());
+            }
+            QString shown = text();
+            shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            QTextLayout layout(shown, font(), this);
+            layout.setCacheEnabled(true);
+            QTextOption option(Qt::AlignLeft);
+            option.setWrapMode(QTextOption::WordWrap);
+            option.setTextDirection(layoutDirection());
+            layout.setTextOption(option);
+            const QSize widest_word = text_box(layout, 0);
+            const QSize one_line = text_box(layout, kOneLine);
+            return QSize(widest_word.width(), one_line.height()).grownBy(contentsMargins());
+        });
+    }
+
+private:
+    // Wider than any text of the form: the whole text on one line.
+    static constexpr qreal kOneLine = 0x01000000;
+    // The box of `layout` broken into lines `line_width` wide, in whole pixels, each line placed
+    // on a whole pixel below the leading, as QPainter places them.
+    static QSize text_box(QTextLayout& layout, qreal line_width) {
+        const qreal leading = QFontMetricsF(layout.font()).leading();
+        qreal height = -leading;
+        qreal width = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(line_width);
+            height = std::ceil(height + leading);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            width = std::max(width, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return QRectF(0, 0, width, height).toAlignedRect().size();
+    }
+
+    LabelHintCache minimum_;
 };
 // A result line: one line that never wraps, as tall with or without text, and never given less
 // than it asks for.
 class ResultLine : public QLabel {
 public:
-    explicit ResultLine(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    explicit ResultLine(QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        // Laid out as a selectable label lays out its text: no margin, no wrapping.
+        measure_.setDocumentMargin(0);
+        QTextOption option = measure_.defaultTextOption();
+        option.setWrapMode(QTextOption::ManualWrap);
+        measure_.setDefaultTextOption(option);
+    }
     QSize sizeHint() const override {
         return hint_.get(*this, [this] {
             const int line = static_cast<int>(std::ceil(text_line_height(font())));
-            return QLabel::sizeHint().expandedTo(
-                QSize(0, line + contentsMargins().top() + contentsMargins().bottom()));
+            return text_size()
+                .grownBy(contentsMargins())
+                .expandedTo(QSize(0, line + contentsMargins().top() + contentsMargins().bottom()));
         });
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
+    // The size of the text as the label draws it. QLabel's own hint of a selectable text lays
+    // the text out six times over, at each of three widths and back, and a Calculate asks
+    // again of every line whose text changed: one layout is enough for a line that never wraps.
+    QSize text_size() const {
+        measure_.setDefaultFont(font());
+        measure_.setPlainText(text());
+        const QSizeF size = measure_.size();
+        return {static_cast<int>(std::ceil(size.width())),
+                static_cast<int>(std::ceil(size.height()))};
+    }
+
     LabelHintCache hint_;
+    mutable QTextDocument measure_;
 };
 }  // namespace
 
