@@ -30,10 +30,12 @@ DEB_PACKAGES=(dpkg-dev file)
 DEB_CHECK_PACKAGES=(desktop-file-utils appstream lintian strace xvfb xdotool x11-utils)
 # Qt for Windows (packaging/windows/build-qt.sh): the MinGW-w64 cross compiler with posix threads,
 # Ninja, and dpkg-dev for Debian's Qt source. The Windows build (packaging/windows/build.sh) adds
-# Wine to run the tests and the installer, NSIS to make it, and a virtual display with xdotool
-# and ImageMagick's import to find the program's window and take its picture. openssl makes the tests' certificates; socat serves
-# TLS for the tests under Wine, whose Schannel cannot serve it. The program folder gets the
-# report's fonts and Qt's Chinese translation from these (packaging/windows/deploy.sh).
+# Wine to run the tests and the installers, NSIS to make the per-user installer, wixl to make the
+# MSI and msitools' msiinfo to read its tables, and a virtual display with xdotool and
+# ImageMagick's import to find the program's window and take its picture. openssl makes the
+# tests' certificates; socat serves TLS for the tests under Wine, whose Schannel cannot serve it.
+# The program folder gets the report's fonts and Qt's Chinese translation from these
+# (packaging/windows/deploy.sh).
 QT_WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev)
-WINDOWS_PACKAGES=("${QT_WINDOWS_PACKAGES[@]}" wine wine64 nsis xvfb xauth xdotool imagemagick
-                  openssl socat fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n)
+WINDOWS_PACKAGES=("${QT_WINDOWS_PACKAGES[@]}" wine wine64 nsis wixl msitools xvfb xauth xdotool
+                  imagemagick openssl socat fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n)

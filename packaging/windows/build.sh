@@ -5,11 +5,14 @@
 #   2. the program and the whole test suite cross-built with MinGW-w64 (posix threads);
 #   3. the C math functions the model calls checked to be linked in, not taken from a DLL;
 #   4. the test suite run under Wine;
-#   5. dist/Pelmira-<version>-windows-x64.zip, a folder that runs from anywhere, and
-#      dist/Pelmira-<version>-setup.exe, a per-user NSIS installer;
-#   6. both checked under Wine on a virtual display: the zip unpacked anywhere starts; silent
+#   5. dist/Pelmira-<version>-windows-x64.zip, a folder that runs from anywhere,
+#      dist/Pelmira-<version>-setup.exe, a per-user NSIS installer, and
+#      dist/Pelmira-<version>-x64.msi, a per-machine Windows Installer package made with wixl,
+#      whose tables are checked with msiinfo and whose files are exactly the zip's;
+#   6. all three checked under Wine on a virtual display: the zip unpacked anywhere starts; silent
 #      install, the program's window and a screenshot, silent uninstall; one more screenshot at
-#      150 % scaling on a 1280×720 screen, where the whole window must fit.
+#      150 % scaling on a 1280×720 screen, where the whole window must fit; the MSI installed,
+#      started, refused as an older version, uninstalled and upgraded from an older version.
 # Installs the Debian packages it needs. Exits non-zero, naming the step, on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -166,18 +169,93 @@ zip="$dist/Pelmira-$version-windows-x64.zip"
 rm -f "$zip"
 (cd "$(dirname "$stage")" && cmake -E tar cf "$zip" --format=zip Pelmira)
 
+# The publisher that both installers name in Add/Remove Programs: the company that the program's
+# own version resource names.
+publisher="$(sed -n 's/^ *VALUE "CompanyName", "\(.*\)"$/\1/p' "$here/pelmira.rc.in")"
+[[ -n "$publisher" ]] || { echo "no CompanyName in $here/pelmira.rc.in" >&2; exit 1; }
+icon="$root/assets/icons/pelmira.ico"
+
 step "making the installer"
 setup="$dist/Pelmira-$version-setup.exe"
 files="$windows_build/installed-files.nsh"
 "$here/installer-files.sh" "$stage" >"$files"
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
-    -DICON="$root/assets/icons/pelmira.ico" -DOUTFILE="$setup" "$here/installer.nsi"
+makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DSTAGE="$stage" -DFILES="$files" \
+    -DICON="$icon" -DOUTFILE="$setup" "$here/installer.nsi"
 
-# 6. The zip and the installer as users meet them, in a fresh Wine prefix on a virtual display.
+step "making the MSI"
+# The home page, as the build was configured with it (PELMIRA_HOMEPAGE in CMakeLists.txt).
+homepage="$(sed -n 's/^PELMIRA_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")"
+[[ -n "$homepage" ]] || { echo "no PELMIRA_HOMEPAGE in $build/CMakeCache.txt" >&2; exit 1; }
+upgrade_code="$(sed -n 's/^<?define UpgradeCode = "\([0-9A-F-]*\)" ?>$/\1/p' "$here/installer.wxs")"
+[[ -n "$upgrade_code" ]] || { echo "no UpgradeCode in $here/installer.wxs" >&2; exit 1; }
+# Windows Installer compares the first three fields of a version, each at most 255.255.65535.
+msi_version() {
+    local major minor patch
+    IFS=. read -r major minor patch <<<"$1"
+    [[ "$1" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] && ((major <= 255 && minor <= 255 && patch <= 65535))
+}
+msi_version "$version" || { echo "$version is not a Windows Installer version" >&2; exit 1; }
+# Each version's product code is the name-based UUID of the upgrade code and the version: a new
+# one for every version, as a major upgrade needs, and the same for every build of one version,
+# so that Windows Installer takes a rebuild of the installed version for the installed product
+# rather than installing a second copy beside it.
+product_code_of() { "$here/name-uuid.sh" "$upgrade_code" "Pelmira $1"; }
+msi_build="$windows_build/msi"
+rm -rf "$msi_build"
+mkdir -p "$msi_build"
+"$here/msi-files.sh" "$stage" >"$msi_build/msi-files.wxs"
+# make_msi VERSION OUTPUT: wixl runs in the program folder, where it finds the files' sources,
+# and is given the icon's path from there (it refuses an absolute one).
+make_msi() {
+    (cd "$stage" && wixl --arch x64 -D Version="$1" -D ProductCode="$(product_code_of "$1")" \
+        -D Publisher="$publisher" -D Homepage="$homepage" \
+        -D Icon="$(realpath --relative-to="$stage" "$icon")" \
+        -o "$2" "$here/installer.wxs" "$msi_build/msi-files.wxs")
+}
+msi="$dist/Pelmira-$version-x64.msi"
+rm -f "$msi"
+make_msi "$version" "$msi"
+# For the upgrade check, the same build as an older version: its last non-zero field less one
+# (1.4.2 gives 1.4.1, 1.4.0 gives 1.3.0, 2.0.0 gives 1.0.0).
+older_version() {
+    local fields i
+    IFS=. read -r -a fields <<<"$1"
+    for ((i = ${#fields[@]} - 1; i >= 0; i--)); do
+        if ((fields[i] > 0)); then
+            fields[i]=$((fields[i] - 1))
+            local IFS=.
+            echo "${fields[*]}"
+            return
+        fi
+    done
+    return 1
+}
+older="$(older_version "$version")" || { echo "no version is older than $version" >&2; exit 1; }
+older_msi="$msi_build/Pelmira-$older-x64.msi"
+make_msi "$older" "$older_msi"
+
+step "checking the MSI's tables"
+"$here/check-msi-tables.sh" "$msi" "$version" "$upgrade_code" "$(product_code_of "$version")" \
+    "$publisher" "$homepage"
+"$here/check-msi-tables.sh" "$older_msi" "$older" "$upgrade_code" "$(product_code_of "$older")" \
+    "$publisher" "$homepage" >/dev/null
+zip_files="$(cmake -E tar tf "$zip" | grep -v '/$' | sed 's|^Pelmira/||' | LC_ALL=C sort)"
+if [[ "$("$here/msi-file-list.sh" "$msi")" != "$zip_files" ]]; then
+    echo "the MSI's File table differs from the zip (< zip, > MSI):" >&2
+    diff <(echo "$zip_files") <("$here/msi-file-list.sh" "$msi") >&2 || true
+    exit 1
+fi
+echo "the MSI's File table names the zip's $(wc -l <<<"$zip_files") files, and no other"
+
+# 6. The zip and the installers as users and IT meet them, each in a fresh Wine prefix on a
+#    virtual display.
 step "checking the zip and the installer under Wine"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
     "$here/check-under-wine.sh" "$zip" "$setup" "$windows_build/wine-check" \
     "$dist/pelmira-windows-screenshot.png"
+step "checking the MSI under Wine"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    "$here/check-msi-under-wine.sh" "$msi" "$older_msi" "$zip" "$icon" "$windows_build/wine-msi-check"
 step "a screenshot at 150 % scaling"
 "$here/screenshot-scaled.sh" "$zip" "$windows_build/wine-check" 1.5 1280x720 \
     "$dist/pelmira-windows-150.png"
@@ -192,6 +270,7 @@ Qt $(basename "$qt_windows") for Windows: $([[ $qt_minutes -gt 0 ]] && echo "bui
 tests under Wine: $passed; $skipped cases skipped, each named above with its reason
 zip:       $zip ($(size "$zip"))
 installer: $setup ($(size "$setup"); goal at most 25 MB)
+msi:       $msi ($(size "$msi"); goal at most 25 MB)
 screenshots: $dist/pelmira-windows-screenshot.png, $dist/pelmira-windows-150.png (150 %)
 total time: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s
 SUMMARY

@@ -17,7 +17,6 @@ setup="$(realpath "$2")"
 screenshot="$(realpath "$4")"
 source "$here/wine-env.sh"
 export WINEPREFIX="$(realpath "$3")"
-title='Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelmira'
 
 fail() {
@@ -32,24 +31,6 @@ registry_value() {
     wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]*//p"
 }
-# Starts the program at the given Windows path on Qt's windows platform, offline; checks that its
-# window appears with the exact title; saves a screenshot when a file is given; closes it as the
-# window's close button does (taskkill without /f asks the windows to close) and checks that it
-# ends with status 0.
-check_window() {
-    local program_path="$1" picture="${2:-}" program window
-    (unset QT_QPA_PLATFORM; PELMIRA_COUNTER_URL= exec wine "$program_path") &
-    program=$!
-    window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) ' || true)"
-    [[ -n "$window" ]] || fail "no window of $program_path appeared within 120 s"
-    [[ "$(xdotool getwindowname "$window")" == "$title" ]] ||
-        fail "the window is titled '$(xdotool getwindowname "$window")'"
-    sleep 3  # the first frames, and the usage line once the offline answer is in
-    [[ -z "$picture" ]] || import -window "$window" "$picture"
-    close_pelmira "$program" || fail "$program_path did not close cleanly"
-    echo "window '$title' shown${picture:+ (screenshot $picture)}; closed cleanly"
-}
-
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
 wineserver --wait

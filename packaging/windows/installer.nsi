@@ -1,7 +1,8 @@
 ; The Windows installer: a per-user install into %LOCALAPPDATA%\Programs\Pelmira that needs no
 ; administrator rights, a Start-menu shortcut, and an uninstaller registered for the user.
-; Built by build.sh, which defines VERSION, STAGE (the deployed program folder), ICON, FILES (the
-; generated list of files and folders) and OUTFILE.
+; Built by build.sh, which defines VERSION, PUBLISHER (as the program's version resource names its
+; company), STAGE (the deployed program folder), ICON, FILES (the generated list of files and
+; folders) and OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -25,7 +26,7 @@ VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} setup"
-VIAddVersionKey /LANG=1033 "CompanyName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${PRODUCT}"
 
 !define MUI_ICON "${ICON}"
@@ -69,7 +70,7 @@ Section "Pelmira"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pelmira.exe,0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

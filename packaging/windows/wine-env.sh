@@ -40,3 +40,23 @@ close_pelmira() {
     wait "$program" || status=$?
     [[ $status -eq 0 ]] || { echo "it ended with status $status" >&2; return 1; }
 }
+
+# The exact title of the program's window.
+window_title='Brock (PanCan) 肺結節惡性風險計算器  /  Pulmonary Nodule Malignancy Risk (Brock)'
+# Starts the program at the given Windows path on Qt's windows platform, offline; checks that its
+# window appears with the exact title; saves a screenshot when a file is given; closes it as the
+# window's close button does (taskkill without /f asks the windows to close) and checks that it
+# ends with status 0. The caller defines fail MESSAGE, which stops its checks.
+check_window() {
+    local program_path="$1" picture="${2:-}" program window
+    (unset QT_QPA_PLATFORM; PELMIRA_COUNTER_URL= exec wine "$program_path") &
+    program=$!
+    window="$(timeout 120 xdotool search --sync --limit 1 --name '^Brock \(PanCan\) ' || true)"
+    [[ -n "$window" ]] || fail "no window of $program_path appeared within 120 s"
+    [[ "$(xdotool getwindowname "$window")" == "$window_title" ]] ||
+        fail "the window is titled '$(xdotool getwindowname "$window")'"
+    sleep 3  # the first frames, and the usage line once the offline answer is in
+    [[ -z "$picture" ]] || import -window "$window" "$picture"
+    close_pelmira "$program" || fail "$program_path did not close cleanly"
+    echo "window '$window_title' shown${picture:+ (screenshot $picture)}; closed cleanly"
+}
