@@ -25,6 +25,7 @@
 #include "steps/fleischner/fleischner_texts.h"
 #include "steps/growth/growth_texts.h"
 #include "steps/herder/herder_texts.h"
+#include "steps/lungrads/lungrads_texts.h"
 #include "text/language.h"
 #include "text/texts.h"
 
@@ -34,6 +35,7 @@ using pelmira::FleischnerTexts;
 using pelmira::GrowthTexts;
 using pelmira::HerderTexts;
 using pelmira::Language;
+using pelmira::LungRadsTexts;
 using pelmira::PageTexts;
 
 // The program's initial window size (window/app.cpp), so both paint the same area.
@@ -132,6 +134,11 @@ public:
         grid_->addWidget(new QLabel(q(label)), row_, 0);
         grid_->addWidget(units_list(units), row_++, 1);
     }
+    // A list that runs from the fields' column to the end of the row.
+    void list_across(std::string_view label, std::initializer_list<std::string_view> choices) {
+        grid_->addWidget(new QLabel(q(label)), row_, 0);
+        grid_->addWidget(units_list(choices), row_++, 1, 1, 4);
+    }
     void buttons(std::initializer_list<std::string_view> texts) {
         auto* row = new QHBoxLayout;
         for (const std::string_view text : texts) {
@@ -172,7 +179,7 @@ private:
     int row_ = 0;
 };
 
-void build_form(QWidget* widget, const PageTexts& t) {
+void build_form(QWidget* widget, const PageTexts& t, Language language) {
     Form f(widget);
     f.heading(t.heading_patient);
     f.entry(t.age_label, t.age_note);
@@ -190,7 +197,7 @@ void build_form(QWidget* widget, const PageTexts& t) {
     f.separator();
     f.result_lines(t.result_initial);
 
-    const HerderTexts& h = pelmira::herder_texts(Language::zh);
+    const HerderTexts& h = pelmira::herder_texts(language);
     f.separator();
     f.heading(h.page.heading);
     f.caption(h.page.caption);
@@ -201,7 +208,7 @@ void build_form(QWidget* widget, const PageTexts& t) {
     f.buttons({t.calculate});
     f.result_lines();
 
-    const GrowthTexts& g = pelmira::growth_texts(Language::zh);
+    const GrowthTexts& g = pelmira::growth_texts(language);
     f.separator();
     f.heading(g.page.heading);
     f.caption(g.page.caption);
@@ -212,11 +219,31 @@ void build_form(QWidget* widget, const PageTexts& t) {
     f.buttons({t.calculate});
     f.result_lines();
 
-    const FleischnerTexts& r = pelmira::fleischner_texts(Language::zh);
+    const FleischnerTexts& r = pelmira::fleischner_texts(language);
     f.separator();
     f.heading(r.page.heading);
     f.caption(r.page.caption);
     f.radio_column(r.risk_label, {r.risk_unspecified, r.risk_low, r.risk_high});
+    f.buttons({t.calculate});
+    f.result_lines();
+
+    const LungRadsTexts& l = pelmira::lungrads_texts(language);
+    f.separator();
+    f.heading(l.page.heading);
+    f.caption(l.page.caption);
+    f.radio_column(l.exam_label, {l.exam_none, l.exam_baseline, l.exam_follow_up});
+    f.list_across(l.finding_label,
+                  {l.finding_nodule, l.finding_juxtapleural, l.finding_benign,
+                   l.finding_airway_central, l.finding_airway_subsegmental, l.finding_not_evaluable,
+                   l.finding_prior_pending, l.finding_infection});
+    f.radio_column(l.change_label, {l.change_unspecified, l.change_new, l.change_growing,
+                                    l.change_slow, l.change_stable});
+    f.radio_column(l.prior_label, {l.prior_1_or_2, l.prior_3, l.prior_4a, l.prior_4b_benign,
+                                   l.prior_4b_not_benign});
+    f.caption(l.prior_note);
+    f.entry(l.solid_label);
+    f.check_with_text(l.x_label);
+    f.check_with_text(l.s_label);
     f.buttons({t.calculate});
     f.result_lines();
 
@@ -243,7 +270,7 @@ QWidget* page(pelmira::Language language) {
     layout->addWidget(new QLabel(q(texts.usage.offline)));
 
     auto* form = new QWidget;
-    build_form(form, t);
+    build_form(form, t, language);
     layout->addWidget(form);
 
     layout->addWidget(new QLabel(q(pelmira::kCreditText)));
