@@ -11,9 +11,9 @@
 
 namespace pelmira {
 
-// One choice of a radio group or a list: its code and the text it shows.
+// The text one choice of a radio group or a list shows. A row's choices stand in the order of
+// its field's codes, one for each: the field holds the codes, the row only their texts.
 struct ChoiceText {
-    std::string_view code;
     TextOf text;
 };
 

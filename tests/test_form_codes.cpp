@@ -11,6 +11,7 @@
 #include "calculation_test_helpers.h"
 #include "model/brock_model.h"
 #include "steps/calculation.h"
+#include "steps/step_list.h"
 
 using namespace pelmira;
 // Assigned as std::string: GCC 12 warns falsely (-Wrestrict) on some short literals.
@@ -46,6 +47,7 @@ private slots:
     void unknown_codes_stop_the_calculation();
     void a_step_not_due_reads_none_of_its_codes_data();
     void a_step_not_due_reads_none_of_its_codes();
+    void every_code_of_a_row_has_its_text();
 };
 
 void TestFormCodes::type_codes_are_exact_data() {
@@ -200,6 +202,25 @@ void TestFormCodes::a_step_not_due_reads_none_of_its_codes() {
         QCOMPARE(result->in(language).inputs.size(), expected_result->in(language).inputs.size());
     }
     QVERIFY(!result->zh.of(&kBrockStep).result.empty());
+}
+
+void TestFormCodes::every_code_of_a_row_has_its_text() {
+    // A row's choices are shown in the order of its field's codes, one text for each code: a
+    // text missing or left over would put every code after it under another choice's text.
+    for (const Step step : kSteps) {
+        for (const SectionRow& row : step->rows) {
+            if (row.choices.empty()) {
+                continue;
+            }
+            const TextField* field = std::get<const TextField*>(row.field);
+            QVERIFY2(field->codes.size() == row.choices.size(), field->name.data());
+            for (const ChoiceText& choice : row.choices) {
+                for (const Language language : {Language::zh, Language::en}) {
+                    QVERIFY2(!choice.text(language).empty(), field->name.data());
+                }
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFormCodes)

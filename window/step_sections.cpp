@@ -19,11 +19,14 @@ namespace pelmira {
 
 namespace {
 
-std::vector<Choice> choices_in(Language language, std::span<const ChoiceText> choices) {
+// The row's choices as its widget shows them: each text with its field's code in that place.
+std::vector<Choice> choices_in(Language language, const SectionRow& row) {
+    const std::span<const std::string_view> codes = std::get<const TextField*>(row.field)->codes;
+    Q_ASSERT(codes.size() == row.choices.size());
     std::vector<Choice> shown;
-    shown.reserve(choices.size());
-    for (const ChoiceText& choice : choices) {
-        shown.push_back({choice.text(language), choice.code});
+    shown.reserve(codes.size());
+    for (std::size_t i = 0; i < codes.size() && i < row.choices.size(); ++i) {
+        shown.push_back({row.choices[i].text(language), codes[i]});
     }
     return shown;
 }
@@ -43,8 +46,10 @@ void size_row(SectionForm& f, int row) {
     Q_ASSERT(row == kSizeRow);
     const PageTexts& t = texts_for(f.language).page;
     InputState& state = f.state;
-    const std::array<Choice, 2> diameter_units{{{t.unit_mm, code::mm}, {t.unit_cm, code::cm}}};
-    const std::array<Choice, 2> volume_units{{{t.unit_mm3, code::mm3}, {t.unit_cm3, code::cm3}}};
+    const std::array<Choice, 2> diameter_units{
+        {{t.unit_mm, field::size_unit.codes[0]}, {t.unit_cm, field::size_unit.codes[1]}}};
+    const std::array<Choice, 2> volume_units{
+        {{t.unit_mm3, field::volume_unit.codes[0]}, {t.unit_cm3, field::volume_unit.codes[1]}}};
     f.diameter_controls =
         f.grid.size_controls(row, t.diameter_label, &state.size_var, 10, &state.size_unit,
                              diameter_units, 5, t.size_term_note);
@@ -80,22 +85,18 @@ int build_row(SectionForm& f, const SectionRow& r, int row) {
         case RowKind::check_with_text:
             g.put_across(g.check_with_text(flag_var(f, r), label), row, 1);
             return row + 1;
-        case RowKind::radios: {
-            const bool size_mode = std::get<const TextField*>(r.field) == &field::size_mode;
-            g.radios(row, label, text_var(f, r), choices_in(f.language, r.choices),
-                     size_mode ? f.size_mode_selected : std::function<void()>());
+        case RowKind::radios:
+            g.radios(row, label, text_var(f, r), choices_in(f.language, r));
             return row + 1;
-        }
         case RowKind::radio_column:
-            return g.radio_column(row, label, text_var(f, r), choices_in(f.language, r.choices));
+            return g.radio_column(row, label, text_var(f, r), choices_in(f.language, r));
         case RowKind::list:
             if (r.across) {
                 QLabel* name = g.put(g.label(label), row, 0);
                 name->setBuddy(g.put_across(
-                    g.chooser(text_var(f, r), choices_in(f.language, r.choices), r.width, label),
-                    row, 1));
+                    g.chooser(text_var(f, r), choices_in(f.language, r), r.width, label), row, 1));
             } else {
-                g.unit_row(row, label, text_var(f, r), choices_in(f.language, r.choices), r.width);
+                g.unit_row(row, label, text_var(f, r), choices_in(f.language, r), r.width);
             }
             return row + 1;
         case RowKind::note:

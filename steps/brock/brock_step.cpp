@@ -11,17 +11,17 @@ namespace pelmira {
 namespace brock {
 
 constexpr std::array kSexChoices{
-    ChoiceText{code::male, page_text<&PageTexts::male>},
-    ChoiceText{code::female, page_text<&PageTexts::female>},
+    ChoiceText{page_text<&PageTexts::male>},
+    ChoiceText{page_text<&PageTexts::female>},
 };
 constexpr std::array kSizeModeChoices{
-    ChoiceText{code::diameter, page_text<&PageTexts::mode_diameter>},
-    ChoiceText{code::volume, page_text<&PageTexts::mode_volume>},
+    ChoiceText{page_text<&PageTexts::mode_diameter>},
+    ChoiceText{page_text<&PageTexts::mode_volume>},
 };
 constexpr std::array kTypeChoices{
-    ChoiceText{code::solid, page_text<&PageTexts::type_solid>},
-    ChoiceText{code::part_solid, page_text<&PageTexts::type_part_solid>},
-    ChoiceText{code::nonsolid, page_text<&PageTexts::type_nonsolid>},
+    ChoiceText{page_text<&PageTexts::type_solid>},
+    ChoiceText{page_text<&PageTexts::type_part_solid>},
+    ChoiceText{page_text<&PageTexts::type_nonsolid>},
 };
 // The form of the nodule record, which is the Brock model's: the patient factors, then the
 // nodule factors, each with its weight in the model as its note.

@@ -14,9 +14,9 @@ const TextField risk{"fleischner_risk_var", TextFieldKind::choice, code::unspeci
 constexpr std::array<FormField, 1> kFields{&risk};
 
 constexpr std::array kRiskChoices{
-    ChoiceText{code::unspecified, text_of<fleischner_texts, &FleischnerTexts::risk_unspecified>},
-    ChoiceText{code::low, text_of<fleischner_texts, &FleischnerTexts::risk_low>},
-    ChoiceText{code::high, text_of<fleischner_texts, &FleischnerTexts::risk_high>},
+    ChoiceText{text_of<fleischner_texts, &FleischnerTexts::risk_unspecified>},
+    ChoiceText{text_of<fleischner_texts, &FleischnerTexts::risk_low>},
+    ChoiceText{text_of<fleischner_texts, &FleischnerTexts::risk_high>},
 };
 constexpr std::array kRows{
     SectionRow{.kind = RowKind::radio_column,

@@ -22,10 +22,10 @@ const TextField vdt_days{"vdt_days_var", TextFieldKind::entry, ""};
 constexpr std::array<FormField, 4> kFields{&vdt_first, &vdt_second, &vdt_unit, &vdt_days};
 
 constexpr std::array kUnitChoices{
-    ChoiceText{code::mm, page_text<&PageTexts::unit_mm>},
-    ChoiceText{code::cm, page_text<&PageTexts::unit_cm>},
-    ChoiceText{code::mm3, page_text<&PageTexts::unit_mm3>},
-    ChoiceText{code::cm3, page_text<&PageTexts::unit_cm3>},
+    ChoiceText{page_text<&PageTexts::unit_mm>},
+    ChoiceText{page_text<&PageTexts::unit_cm>},
+    ChoiceText{page_text<&PageTexts::unit_mm3>},
+    ChoiceText{page_text<&PageTexts::unit_cm3>},
 };
 // One unit for both sizes, on a row of its own after them.
 constexpr std::array kRows{

@@ -18,11 +18,11 @@ const TextField uptake{"uptake_var", TextFieldKind::choice, code::not_done, kUpt
 constexpr std::array<FormField, 3> kFields{&smoker, &extrathoracic_cancer, &uptake};
 
 constexpr std::array kUptakeChoices{
-    ChoiceText{code::not_done, text_of<herder_texts, &HerderTexts::choice_not_done>},
-    ChoiceText{code::absent, text_of<herder_texts, &HerderTexts::choice_absent>},
-    ChoiceText{code::faint, text_of<herder_texts, &HerderTexts::choice_faint>},
-    ChoiceText{code::moderate, text_of<herder_texts, &HerderTexts::choice_moderate>},
-    ChoiceText{code::intense, text_of<herder_texts, &HerderTexts::choice_intense>},
+    ChoiceText{text_of<herder_texts, &HerderTexts::choice_not_done>},
+    ChoiceText{text_of<herder_texts, &HerderTexts::choice_absent>},
+    ChoiceText{text_of<herder_texts, &HerderTexts::choice_faint>},
+    ChoiceText{text_of<herder_texts, &HerderTexts::choice_moderate>},
+    ChoiceText{text_of<herder_texts, &HerderTexts::choice_intense>},
 };
 // The questions of this section are longer than the form's labels: each check box shows its own,
 // in the fields' column, so the form's first column keeps its width.

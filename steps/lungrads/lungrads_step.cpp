@@ -44,33 +44,33 @@ template <auto member>
 constexpr TextOf text = text_of<lungrads_texts, member>;
 
 constexpr std::array kExamChoices{
-    ChoiceText{code::none, text<&LungRadsTexts::exam_none>},
-    ChoiceText{code::baseline, text<&LungRadsTexts::exam_baseline>},
-    ChoiceText{code::follow_up, text<&LungRadsTexts::exam_follow_up>},
+    ChoiceText{text<&LungRadsTexts::exam_none>},
+    ChoiceText{text<&LungRadsTexts::exam_baseline>},
+    ChoiceText{text<&LungRadsTexts::exam_follow_up>},
 };
 constexpr std::array kFindingChoices{
-    ChoiceText{code::nodule, text<&LungRadsTexts::finding_nodule>},
-    ChoiceText{code::juxtapleural, text<&LungRadsTexts::finding_juxtapleural>},
-    ChoiceText{code::benign, text<&LungRadsTexts::finding_benign>},
-    ChoiceText{code::airway_central, text<&LungRadsTexts::finding_airway_central>},
-    ChoiceText{code::airway_subsegmental, text<&LungRadsTexts::finding_airway_subsegmental>},
-    ChoiceText{code::not_evaluable, text<&LungRadsTexts::finding_not_evaluable>},
-    ChoiceText{code::prior_pending, text<&LungRadsTexts::finding_prior_pending>},
-    ChoiceText{code::infection, text<&LungRadsTexts::finding_infection>},
+    ChoiceText{text<&LungRadsTexts::finding_nodule>},
+    ChoiceText{text<&LungRadsTexts::finding_juxtapleural>},
+    ChoiceText{text<&LungRadsTexts::finding_benign>},
+    ChoiceText{text<&LungRadsTexts::finding_airway_central>},
+    ChoiceText{text<&LungRadsTexts::finding_airway_subsegmental>},
+    ChoiceText{text<&LungRadsTexts::finding_not_evaluable>},
+    ChoiceText{text<&LungRadsTexts::finding_prior_pending>},
+    ChoiceText{text<&LungRadsTexts::finding_infection>},
 };
 constexpr std::array kChangeChoices{
-    ChoiceText{code::change_unspecified, text<&LungRadsTexts::change_unspecified>},
-    ChoiceText{code::new_nodule, text<&LungRadsTexts::change_new>},
-    ChoiceText{code::growing, text<&LungRadsTexts::change_growing>},
-    ChoiceText{code::slow, text<&LungRadsTexts::change_slow>},
-    ChoiceText{code::stable, text<&LungRadsTexts::change_stable>},
+    ChoiceText{text<&LungRadsTexts::change_unspecified>},
+    ChoiceText{text<&LungRadsTexts::change_new>},
+    ChoiceText{text<&LungRadsTexts::change_growing>},
+    ChoiceText{text<&LungRadsTexts::change_slow>},
+    ChoiceText{text<&LungRadsTexts::change_stable>},
 };
 constexpr std::array kPriorChoices{
-    ChoiceText{code::prior_1_or_2, text<&LungRadsTexts::prior_1_or_2>},
-    ChoiceText{code::prior_3, text<&LungRadsTexts::prior_3>},
-    ChoiceText{code::prior_4a, text<&LungRadsTexts::prior_4a>},
-    ChoiceText{code::prior_4b_benign, text<&LungRadsTexts::prior_4b_benign>},
-    ChoiceText{code::prior_4b_not_benign, text<&LungRadsTexts::prior_4b_not_benign>},
+    ChoiceText{text<&LungRadsTexts::prior_1_or_2>},
+    ChoiceText{text<&LungRadsTexts::prior_3>},
+    ChoiceText{text<&LungRadsTexts::prior_4a>},
+    ChoiceText{text<&LungRadsTexts::prior_4b_benign>},
+    ChoiceText{text<&LungRadsTexts::prior_4b_not_benign>},
 };
 // The finding's texts are long: its list runs from the fields' column to the end of the row, so
 // that the form's columns keep their widths.
