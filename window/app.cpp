@@ -107,6 +107,9 @@ App::App() {
     _init_shared_vars();
     _build_tabs();
     connect(&state_, &InputState::edited, this, &App::_mark_out_of_date);
+    // Whatever sets the size mode (a radio button of either page, Reset), both pages show its
+    // controls.
+    connect(&state_.size_mode, &TextVar::changed, this, &App::_toggle_size_inputs_all);
     _keep_focus_across_pages();
     // The first field of the page in front takes the keyboard when the window is shown.
     if (QWidget* first = _current_page()->fields().value(0)) {
@@ -187,7 +190,6 @@ LanguagePage* App::_build_tab(Language language) {
     connect(page, &LanguagePage::print_requested, this, [this, language] { on_print(language); });
     connect(page, &LanguagePage::reset_requested, this, &App::on_reset);
     connect(page, &LanguagePage::about_requested, this, [this, language] { on_about(language); });
-    connect(page, &LanguagePage::size_mode_selected, this, &App::_toggle_size_inputs_all);
     connect(page, &LanguagePage::open_folder_requested, this, &App::_open_dir);
     connect(page, &LanguagePage::open_credit_requested, this, &App::_open_credit);
     _toggle_size_inputs_all();
@@ -227,7 +229,6 @@ void App::on_reset() {
     for (LanguagePage* page : pages_) {
         page->set_print_details(PrintDetails());
     }
-    _toggle_size_inputs_all();
 }
 
 void App::_mark_out_of_date() {

@@ -30,21 +30,16 @@ void bind_check(QCheckBox* check, BoolVar* var) {
     QObject::connect(var, &BoolVar::changed, check, &QCheckBox::setChecked);
 }
 
-void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
-                      std::function<void()> on_selected) {
+void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var) {
     auto* group = new QButtonGroup(choices.first().button->parent());
     group->setExclusive(true);
     for (const RadioChoice& choice : choices) {
         group->addButton(choice.button);
         QObject::connect(choice.button, &QRadioButton::toggled, var,
-                         [var, value = choice.value, on_selected](bool checked) {
+                         [var, value = choice.value](bool checked) {
                              // A selection that comes from the value itself changes nothing.
-                             if (!checked || var->get() == value) {
-                                 return;
-                             }
-                             var->set(value);
-                             if (on_selected) {
-                                 on_selected();
+                             if (checked && var->get() != value) {
+                                 var->set(value);
                              }
                          });
     }

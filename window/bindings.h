@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,14 +25,12 @@ void bind_check(QCheckBox* check, BoolVar* var);
 // One field's radio buttons on one page, each with the value it stands for: a real radio group
 // (announced as radio buttons; the arrow keys move the selection; Tab enters at the selected
 // button). A button is selected exactly while the value holds its value, so a value that no
-// button carries leaves them all unselected. `on_selected` runs each time a button is selected
-// through the button itself (mouse, keyboard or assistive tool), after the value has changed.
+// button carries leaves them all unselected.
 struct RadioChoice {
     QRadioButton* button;
     QString value;
 };
-void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var,
-                      std::function<void()> on_selected = {});
+void bind_radio_group(const QList<RadioChoice>& choices, TextVar* var);
 // A read-only drop-down list whose items carry their codes as data: shows the item of the
 // value, sets the value to the code of the item picked.
 void bind_chooser(QComboBox* chooser, TextVar* var);

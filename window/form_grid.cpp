@@ -253,7 +253,7 @@ QCheckBox* FormGrid::check_with_text(BoolVar* var, std::string_view text) {
 }
 
 void FormGrid::radios(int row, std::string_view label, TextVar* var,
-                      std::span<const Choice> choices, std::function<void()> on_selected) {
+                      std::span<const Choice> choices) {
     QLabel* name = put(this->label(label), row, 0);
     QList<RadioChoice> buttons;
     int column = 1;
@@ -262,7 +262,7 @@ void FormGrid::radios(int row, std::string_view label, TextVar* var,
         radio->setObjectName(choice_name(*var, choice.code));
         buttons.append({radio, qtext(choice.code)});
     }
-    bind_radio_group(buttons, var, std::move(on_selected));
+    bind_radio_group(buttons, var);
 }
 
 int FormGrid::radio_column(int row, std::string_view label, TextVar* var,

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -75,10 +74,9 @@ public:
     QCheckBox* check(BoolVar* var, std::string_view accessible_name);
     // A check box that shows its own text, which is also its name for screen readers.
     QCheckBox* check_with_text(BoolVar* var, std::string_view text);
-    // One field's radio buttons in `row`, from `first_column` on, after their label in column 0,
+    // One field's radio buttons in `row`, from column 1 on, after their label in column 0,
     // which screen readers announce as the group's name.
-    void radios(int row, std::string_view label, TextVar* var, std::span<const Choice> choices,
-                std::function<void()> on_selected = {});
+    void radios(int row, std::string_view label, TextVar* var, std::span<const Choice> choices);
     // One field's radio buttons one under another, labelled `label` in column 0 of the first
     // row and held from column 1 on by one frame that bears the label's name for screen readers.
     // Returns the row after the buttons.

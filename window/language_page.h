@@ -129,8 +129,6 @@ signals:
     void calculate_requested(pelmira::Step step);
     void reset_requested();
     void about_requested();
-    // A size-mode radio button was selected (the input state already holds its mode).
-    void size_mode_selected();
     void open_folder_requested();
     void open_credit_requested();
     void print_requested();

@@ -24,12 +24,7 @@ namespace pelmira {
 QWidget* LanguagePage::_build_form(QWidget* inner, InputState& state) {
     auto* form = new QWidget(inner);
     FormGrid g(form);
-    SectionForm section_form{g,
-                             state,
-                             language_,
-                             diameter_controls_,
-                             volume_controls_,
-                             [this] { emit size_mode_selected(); }};
+    SectionForm section_form{g, state, language_, diameter_controls_, volume_controls_};
     int row = 0;
     for (const Step step : kSteps) {
         row = _build_section(section_form, step, row);

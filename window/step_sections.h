@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 #include <span>
 
 #include "calculation/section_rows.h"
@@ -23,12 +22,9 @@ struct SectionForm {
     FormGrid& grid;
     InputState& state;
     Language language;
-    // The size row's two sets of controls, in column order, and what a size-mode radio button
-    // does once selected: the size row fills in the first two, the size mode's row calls the
-    // third.
+    // The size row's two sets of controls, in column order, which the size row fills in.
     QList<QWidget*>& diameter_controls;
     QList<QWidget*>& volume_controls;
-    std::function<void()> size_mode_selected;
 };
 
 // Builds `rows` from form row `row` on and returns the row after them.
