@@ -10,8 +10,8 @@ namespace pelmira {
 
 namespace {
 
-// The values of the fields of `values`' kind, made in form order the first time they are asked
-// for: the members above ask before the constructor's body runs.
+// The values of every field of the form, text and flag, made in form order the first time one is
+// asked for: the named members of the header ask before the constructor's body runs.
 template <typename Values>
 void make_values(Values& texts, auto& flags) {
     if (!texts.empty()) {
@@ -35,14 +35,6 @@ auto& value_of(Values& values, const Field& field) {
                                     [&field](const auto& value) { return value.first == &field; });
     assert(found != values.end());
     return found->second;
-}
-
-template <typename Values>
-auto* value_named(Values& values, std::string_view name) {
-    const auto found = std::find_if(values.begin(), values.end(), [name](const auto& value) {
-        return value.first->name == name;
-    });
-    return found != values.end() ? &found->second : nullptr;
 }
 
 }  // namespace
@@ -76,14 +68,6 @@ const TextVar& InputState::var(const TextField& field) const {
 
 const BoolVar& InputState::var(const FlagField& field) const {
     return value_of(flag_vars_, field);
-}
-
-TextVar* InputState::text_var(std::string_view name) {
-    return value_named(text_vars_, name);
-}
-
-BoolVar* InputState::flag_var(std::string_view name) {
-    return value_named(flag_vars_, name);
 }
 
 void InputState::reset() {

@@ -29,9 +29,6 @@ public:
     BoolVar& var(const FlagField& field);
     const TextVar& var(const TextField& field) const;
     const BoolVar& var(const FlagField& field) const;
-    // The value of the field that the input state calls `name` ("smoker_var"); null for none.
-    TextVar* text_var(std::string_view name);
-    BoolVar* flag_var(std::string_view name);
 
 private:
     // A deque: each value stays where it is, bound to its widgets, as the next is made.
@@ -40,7 +37,7 @@ private:
 
 public:
     // The nodule record's fields under the names the calculator has always given them; each
-    // step's own are found by their declarations or names.
+    // step's own are found by their declarations.
     TextVar& age_var = var(field::age);
     TextVar& sex_var = var(field::sex);
     BoolVar& fh_var = var(field::family_history);

@@ -211,18 +211,17 @@ QWidget* LanguagePage::widget_for(const TextVar& var) const {
     if (auto* entry = findChild<QLineEdit*>(var.objectName())) {
         return entry;
     }
-    const QString group = var.objectName() + QLatin1Char(':');
-    QRadioButton* first = nullptr;
+    // The button selected, or with none selected the group's first.
+    if (auto* selected = findChild<QRadioButton*>(choice_name(var, var.get().toStdString()))) {
+        return selected;
+    }
+    const QString group = choice_name(var, {});
     for (QRadioButton* button : findChildren<QRadioButton*>()) {
-        if (!button->objectName().startsWith(group)) {
-            continue;
-        }
-        if (button->isChecked()) {
+        if (button->objectName().startsWith(group)) {
             return button;
         }
-        first = first != nullptr ? first : button;
     }
-    return first;
+    return nullptr;
 }
 
 void LanguagePage::_add_record_actions(QPushButton* copy, QPushButton* print) {

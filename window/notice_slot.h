@@ -2,7 +2,7 @@
 // keeps the label's room whether the label is shown or not, and showing or hiding the label
 // does not lay the whole form out again. Qt activates the layout of every widget above a widget
 // that is shown, at once; this place has no layout, so it ends that walk, and it passes a
-// change of the label's size on only when the label's text, font or style changed.
+// change of the label's size on only when the label's font or style changed.
 #pragma once
 
 #include <QLabel>
