@@ -5,6 +5,8 @@
 // is no code at all, and its reader says so.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,20 @@ inline constexpr std::string_view solid = "solid";
 inline constexpr std::string_view part_solid = "part-solid";
 inline constexpr std::string_view nonsolid = "nonsolid";
 }  // namespace code
+
+// The value that `text` stands for, where it is one of `codes`: each code's value stands at the
+// code's place in `values`. A text outside the codes stands for none.
+template <typename Value, std::size_t N>
+constexpr std::optional<Value> value_of_code(const std::array<std::string_view, N>& codes,
+                                             const std::array<Value, N>& values,
+                                             std::string_view text) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == codes[i]) {
+            return values[i];
+        }
+    }
+    return std::nullopt;
+}
 
 enum class Sex { male, female };
 // "female" is a woman; any other text a man.

@@ -152,16 +152,8 @@ std::vector<RecordedInput> recorded_inputs(Language language, PatientRisk risk) 
 }  // namespace
 
 std::optional<PatientRisk> patient_risk_from_code(std::string_view text) {
-    if (text == code::unspecified) {
-        return PatientRisk::unspecified;
-    }
-    if (text == code::low) {
-        return PatientRisk::low;
-    }
-    if (text == code::high) {
-        return PatientRisk::high;
-    }
-    return std::nullopt;
+    constexpr std::array risks{PatientRisk::unspecified, PatientRisk::low, PatientRisk::high};
+    return value_of_code(fleischner::kRiskCodes, risks, text);
 }
 
 FleischnerFigures fleischner_figures(const NoduleRecord& nodule, PatientRisk risk) {

@@ -156,19 +156,8 @@ std::vector<RecordedInput> recorded_inputs(Language language, const GrowthFigure
 }  // namespace
 
 std::optional<GrowthUnit> growth_unit_from_code(std::string_view text) {
-    if (text == code::mm) {
-        return GrowthUnit::mm;
-    }
-    if (text == code::cm) {
-        return GrowthUnit::cm;
-    }
-    if (text == code::mm3) {
-        return GrowthUnit::mm3;
-    }
-    if (text == code::cm3) {
-        return GrowthUnit::cm3;
-    }
-    return std::nullopt;
+    constexpr std::array units{GrowthUnit::mm, GrowthUnit::cm, GrowthUnit::mm3, GrowthUnit::cm3};
+    return value_of_code(growth::kUnitCodes, units, text);
 }
 
 GrowthReading read_growth_inputs(const FormInputs& form) {

@@ -75,22 +75,10 @@ std::vector<RecordedInput> recorded_inputs(Language language, const HerderFigure
 }  // namespace
 
 std::optional<UptakeChoice> uptake_from_code(std::string_view text) {
-    if (text == code::not_done) {
-        return UptakeChoice{std::nullopt};
-    }
-    if (text == code::absent) {
-        return UptakeChoice{FdgUptake::absent};
-    }
-    if (text == code::faint) {
-        return UptakeChoice{FdgUptake::faint};
-    }
-    if (text == code::moderate) {
-        return UptakeChoice{FdgUptake::moderate};
-    }
-    if (text == code::intense) {
-        return UptakeChoice{FdgUptake::intense};
-    }
-    return std::nullopt;
+    constexpr std::array uptakes{UptakeChoice{std::nullopt}, UptakeChoice{FdgUptake::absent},
+                                 UptakeChoice{FdgUptake::faint}, UptakeChoice{FdgUptake::moderate},
+                                 UptakeChoice{FdgUptake::intense}};
+    return value_of_code(herder::kUptakeCodes, uptakes, text);
 }
 
 std::string_view herder_advice_line(Language language, RiskBand band) {

@@ -376,16 +376,10 @@ std::vector<RecordedInput> recorded_inputs(Language language, const LungRadsFigu
 }  // namespace
 
 std::optional<LungRadsExamChoice> lungrads_exam_from_code(std::string_view text) {
-    if (text == code::none) {
-        return LungRadsExamChoice{std::nullopt};
-    }
-    if (text == code::baseline) {
-        return LungRadsExamChoice{LungRadsExam::baseline};
-    }
-    if (text == code::follow_up) {
-        return LungRadsExamChoice{LungRadsExam::follow_up};
-    }
-    return std::nullopt;
+    constexpr std::array exams{LungRadsExamChoice{std::nullopt},
+                               LungRadsExamChoice{LungRadsExam::baseline},
+                               LungRadsExamChoice{LungRadsExam::follow_up}};
+    return value_of_code(lungrads::kExamCodes, exams, text);
 }
 
 std::optional<LungRadsFinding> lungrads_finding_from_code(std::string_view text) {
@@ -397,39 +391,22 @@ std::optional<LungRadsFinding> lungrads_finding_from_code(std::string_view text)
                                   LungRadsFinding::not_evaluable,
                                   LungRadsFinding::prior_pending,
                                   LungRadsFinding::infection};
-    static_assert(findings.size() == lungrads::kFindingCodes.size());
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        if (text == lungrads::kFindingCodes[i]) {
-            return findings[i];
-        }
-    }
-    return std::nullopt;
+    return value_of_code(lungrads::kFindingCodes, findings, text);
 }
 
 std::optional<LungRadsChangeChoice> lungrads_change_from_code(std::string_view text) {
-    if (text == code::change_unspecified) {
-        return LungRadsChangeChoice{std::nullopt};
-    }
-    constexpr std::array changes{LungRadsChange::new_nodule, LungRadsChange::growing,
-                                 LungRadsChange::slow, LungRadsChange::stable};
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        if (text == lungrads::kChangeCodes[i + 1]) {
-            return LungRadsChangeChoice{changes[i]};
-        }
-    }
-    return std::nullopt;
+    constexpr std::array changes{
+        LungRadsChangeChoice{std::nullopt}, LungRadsChangeChoice{LungRadsChange::new_nodule},
+        LungRadsChangeChoice{LungRadsChange::growing}, LungRadsChangeChoice{LungRadsChange::slow},
+        LungRadsChangeChoice{LungRadsChange::stable}};
+    return value_of_code(lungrads::kChangeCodes, changes, text);
 }
 
 std::optional<LungRadsPrior> lungrads_prior_from_code(std::string_view text) {
     constexpr std::array priors{LungRadsPrior::one_or_two, LungRadsPrior::three,
                                 LungRadsPrior::four_a, LungRadsPrior::four_b_benign,
                                 LungRadsPrior::four_b_not_benign};
-    for (std::size_t i = 0; i < priors.size(); ++i) {
-        if (text == lungrads::kPriorCodes[i]) {
-            return priors[i];
-        }
-    }
-    return std::nullopt;
+    return value_of_code(lungrads::kPriorCodes, priors, text);
 }
 
 std::string_view lungrads_category_text(LungRadsCategory category) {
