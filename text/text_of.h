@@ -1,5 +1,6 @@
 // A fixed text chosen by its language, as a plain function pointer: the form's rows, the input
-// errors and each step's definition name a text of any table this way without knowing the table's type.
+// errors and each step's definition name a text of any table this way without knowing the
+// table's type.
 #pragma once
 
 #include <string_view>
