@@ -239,13 +239,14 @@ step "checking the MSI's tables"
     "$publisher" "$homepage"
 "$here/check-msi-tables.sh" "$older_msi" "$older" "$upgrade_code" "$(product_code_of "$older")" \
     "$publisher" "$homepage" >/dev/null
-zip_files="$(cmake -E tar tf "$zip" | grep -v '/$' | sed 's|^Pelmira/||' | LC_ALL=C sort)"
-if [[ "$("$here/msi-file-list.sh" "$msi")" != "$zip_files" ]]; then
+zip_list="$(zip_files "$zip")"
+msi_list="$("$here/msi-file-list.sh" "$msi")"
+if [[ "$msi_list" != "$zip_list" ]]; then
     echo "the MSI's File table differs from the zip (< zip, > MSI):" >&2
-    diff <(echo "$zip_files") <("$here/msi-file-list.sh" "$msi") >&2 || true
+    diff <(echo "$zip_list") <(echo "$msi_list") >&2 || true
     exit 1
 fi
-echo "the MSI's File table names the zip's $(wc -l <<<"$zip_files") files, and no other"
+echo "the MSI's File table names the zip's $(wc -l <<<"$zip_list") files, and no other"
 
 # 6. The zip and the installers as users and IT meet them, each in a fresh Wine prefix on a
 #    virtual display.

@@ -19,16 +19,10 @@ fail() {
     echo "check of the MSI's tables: $*" >&2
     exit 1
 }
-# A table's rows, tab-separated, without the three lines of column names, types and table name.
-table() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
-property() { table Property | awk -F '\t' -v name="$1" '$1 == name {print $2}'; }
-# The sequence number of an action of InstallExecuteSequence.
-sequence() {
-    local number
-    number="$(table InstallExecuteSequence | awk -F '\t' -v name="$1" '$1 == name {print $3}')"
-    [[ -n "$number" ]] || fail "InstallExecuteSequence has no $1"
-    echo "$number"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/msi-tables.sh"
+table() { msi_table "$msi" "$1"; }
+properties="$(table Property)"
+property() { row_field "$properties" "$1"; }
 
 for expected in ProductName=Pelmira "ProductVersion=$version" "ProductCode=$product_code" \
     "UpgradeCode=$upgrade_code" "Manufacturer=$publisher" "ARPURLINFOABOUT=$homepage" \
@@ -44,8 +38,8 @@ icon="$(property ARPPRODUCTICON)"
 msiinfo streams "$msi" | tr -d '\r' | grep -qxF "Icon.$icon" ||
     fail "ARPPRODUCTICON names '$icon', which the Icon table does not hold"
 
-# The summary's Template names the platform; bit 8 of its word count (msiinfo's "Source") would
-# mark a package that needs no elevation, as a per-user one.
+# The summary's Template names the platform; the bit of value 8 (bit 3) of its word count
+# (msiinfo's "Source") would mark a package that needs no elevation, as a per-user one.
 summary="$(msiinfo suminfo "$msi")"
 grep -qx 'Template: x64;1033' <<<"$summary" || fail "not a 64-bit package: $(grep Template <<<"$summary")"
 word_count="$(sed -n 's/^Source: \([0-9]*\).*/\1/p' <<<"$summary")"
@@ -66,20 +60,29 @@ expected_upgrade="$(printf '%s\t\t%s\t\t1\t\tWIX_UPGRADE_DETECTED\n%s\t%s\t\t\t2
     "$upgrade_code" "$version" "$upgrade_code" "$version")"
 [[ "$(table Upgrade | LC_ALL=C sort)" == "$(LC_ALL=C sort <<<"$expected_upgrade")" ]] ||
     fail "the Upgrade table is: $(table Upgrade)"
-downgrade_message="$(table LaunchCondition | awk -F '\t' '$1 == "NOT WIX_DOWNGRADE_DETECTED" {print $2}')"
+downgrade_message="$(row_field "$(table LaunchCondition)" "NOT WIX_DOWNGRADE_DETECTED")"
 [[ -n "$downgrade_message" ]] || fail "no launch condition refuses a downgrade"
 grep -qw WIX_DOWNGRADE_DETECTED <<<"$(property SecureCustomProperties)" ||
     fail "WIX_DOWNGRADE_DETECTED is not a secure property"
+# The sequence numbers of the actions compared below (InstallExecuteSequence: Action, Condition,
+# Sequence), read first so that a missing action stops the check with its own name.
+execute_sequence="$(table InstallExecuteSequence)"
+declare -A sequence
+for action in FindRelatedProducts LaunchConditions InstallValidate RemoveExistingProducts \
+    InstallInitialize CostFinalize SetInstallLocation RegisterProduct; do
+    sequence[$action]="$(row_field "$execute_sequence" "$action" 3)"
+    [[ -n "${sequence[$action]}" ]] || fail "InstallExecuteSequence has no $action"
+done
 # Found before the launch conditions are tested; the older version removed after InstallValidate
 # and before anything is installed; the install folder known to Add/Remove Programs after
 # CostFinalize resolves it and before RegisterProduct writes the entry.
-(($(sequence FindRelatedProducts) < $(sequence LaunchConditions))) ||
+((sequence[FindRelatedProducts] < sequence[LaunchConditions])) ||
     fail "FindRelatedProducts comes after LaunchConditions"
-(($(sequence InstallValidate) < $(sequence RemoveExistingProducts) &&
-    $(sequence RemoveExistingProducts) < $(sequence InstallInitialize))) ||
+((sequence[InstallValidate] < sequence[RemoveExistingProducts] &&
+    sequence[RemoveExistingProducts] < sequence[InstallInitialize])) ||
     fail "RemoveExistingProducts is not between InstallValidate and InstallInitialize"
-(($(sequence CostFinalize) < $(sequence SetInstallLocation) &&
-    $(sequence SetInstallLocation) < $(sequence RegisterProduct))) ||
+((sequence[CostFinalize] < sequence[SetInstallLocation] &&
+    sequence[SetInstallLocation] < sequence[RegisterProduct])) ||
     fail "SetInstallLocation is not between CostFinalize and RegisterProduct"
 
 echo "MSI tables: Pelmira $version, product code $product_code, upgrade code $upgrade_code;" \

@@ -23,14 +23,8 @@ fail() {
     echo "check under Wine: $*" >&2
     exit 1
 }
-# The Unix path of a Windows folder that cmd names by its variable, e.g. LOCALAPPDATA.
-windows_folder() {
-    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
-}
-registry_value() {
-    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]*//p"
-}
+# A value of the installer's uninstall entry.
+registry_value() { reg_value "$uninstall_key" "$1"; }
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
 wineserver --wait
@@ -38,7 +32,7 @@ program_dir="$(windows_folder LOCALAPPDATA)/Programs/Pelmira"
 device_file="$(windows_folder APPDATA)/Pelmira/device.json"
 shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Pelmira.lnk"
 # Every file of the program folder, as the zip holds it.
-expected_files="$(cmake -E tar tf "$zip" | grep -v '/$' | sed 's|^Pelmira/||' | sort)"
+expected_files="$(zip_files "$zip")"
 
 echo "-- the portable folder, unpacked into a folder with a Chinese name"
 portable="$WINEPREFIX/drive_c/可攜式 Pelmira"
@@ -78,8 +72,8 @@ rm -rf "$portable" "$planted" "$loads"
 echo "-- silent install"
 wine "$(wine_path "$setup")" /S
 wineserver --wait
-installed_files="$(cd "$program_dir" && find . -type f -printf '%P\n' | sort)"
-[[ "$installed_files" == "$(sort <<<"$expected_files"$'\n'uninstall.exe)" ]] ||
+installed_files="$(cd "$program_dir" && find . -type f -printf '%P\n' | LC_ALL=C sort)"
+[[ "$installed_files" == "$(LC_ALL=C sort <<<"$expected_files"$'\n'uninstall.exe)" ]] ||
     fail "the install differs from the zip and the uninstaller: $(diff <(echo "$expected_files") <(echo "$installed_files"))"
 [[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
 for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \

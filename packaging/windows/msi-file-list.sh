@@ -2,14 +2,13 @@
 # Prints, one a line and sorted, the path below the install folder (INSTALLDIR) of every file an
 # MSI installs, read from its own tables with msiinfo: each row of the File table, through its
 # component, to the component's folder and that folder's parents. A file whose folder is not
-# below INSTALLDIR is printed as "outside INSTALLDIR: <name>", and one whose component belongs to
+# below INSTALLDIR is printed as "outside INSTALLDIR: <path>", and one whose component belongs to
 # no feature (so that nothing installs it) as "in no feature: <path>", so that a comparison shows
 # them.
 # Usage: msi-file-list.sh MSI
 set -euo pipefail
 msi="$1"
-# A table's rows, tab-separated, without the three lines of column names, types and table name.
-table() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
+source "$(dirname "${BASH_SOURCE[0]}")/msi-tables.sh"
 
 # Directory: Directory, Directory_Parent, DefaultDir. File: File, Component_, FileName, ...
 # Component: Component, ComponentId, Directory_, ... FeatureComponents: Feature_, Component_.
@@ -31,4 +30,5 @@ LC_ALL=C awk -F '\t' '
     FILENAME == ARGV[2] { folder[$1] = $3; next }
     FILENAME == ARGV[3] { in_feature[$2] = 1; next }
     { print ($2 in in_feature ? "" : "in no feature: ") path_of(folder[$2]) long_name($3) }
-' <(table Directory) <(table Component) <(table FeatureComponents) <(table File) | LC_ALL=C sort
+' <(msi_table "$msi" Directory) <(msi_table "$msi" Component) \
+    <(msi_table "$msi" FeatureComponents) <(msi_table "$msi" File) | LC_ALL=C sort

@@ -1,5 +1,6 @@
-# Sourced by the Windows build scripts: the Wine settings shared by the tests and the checks.
-# With qt_windows (the cross-built Qt) set, also the DLL search path for the build's programs.
+# Sourced by the Windows build scripts: the Wine settings shared by the tests and the checks, and
+# the helpers the checks share. With qt_windows (the cross-built Qt) set, also the DLL search path
+# for the build's programs.
 export WINEARCH=win64
 # Wine turns Unix file names into Windows ones through the locale: under the C locale of a fresh
 # machine or CI, a Chinese folder name would not survive. C.UTF-8 is on every Debian system.
@@ -23,20 +24,39 @@ if [[ -n "${qt_windows:-}" ]]; then
     done
 fi
 
+# The Unix path of a Windows folder that cmd names by its variable, e.g. APPDATA.
+windows_folder() {
+    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
+}
+
+# reg_value KEY NAME: the data of the registry value NAME of KEY, as reg query prints it. Fails,
+# as reg does, where the key or the value is missing.
+reg_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^[[:space:]]*$2[[:space:]]\+REG_[A-Z_]*[[:space:]]*//p"
+}
+
+# zip_files ZIP: every file of the program folder as the zip holds it, one a line, in byte order.
+zip_files() {
+    cmake -E tar tf "$1" | grep -v '/$' | sed 's|^Pelmira/||' | LC_ALL=C sort
+}
+
+# wait_for_exit PID: waits up to 20 s for the process PID to end; returns 1 if it is still running.
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # close_pelmira PID: asks the running pelmira.exe to close as its window's close button does
 # (taskkill without /f), and waits up to 20 s for the process PID, a child of this shell, to end
 # with status 0. Otherwise says why and returns 1.
 close_pelmira() {
     local program="$1" status=0
     wine taskkill /im pelmira.exe >/dev/null
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 "$program" 2>/dev/null; then
-        echo "it did not close within 20 s" >&2
-        return 1
-    fi
+    wait_for_exit "$program" || { echo "it did not close within 20 s" >&2; return 1; }
     wait "$program" || status=$?
     [[ $status -eq 0 ]] || { echo "it ended with status $status" >&2; return 1; }
 }
